@@ -1,0 +1,78 @@
+// The pass over real reports, and over long pathological reports to show that its cost
+// grows linearly with the number of groups.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "decoder/pass.h"
+#include "reports/encoding.h"
+
+namespace {
+
+using vorlaks::Text;
+
+std::vector<Text> corpus_reports() {
+  std::ifstream in(VORLAKS_CORPUS_DIR "/reports.txt", std::ios::binary);
+  std::vector<Text> reports;
+  std::string line;
+  while (std::getline(in, line)) reports.push_back(vorlaks::decode_text(line));
+  return reports;
+}
+
+void BM_CorpusPass(benchmark::State& state) {
+  static const std::vector<Text> reports = corpus_reports();
+  if (reports.empty()) {
+    state.SkipWithError("corpus not found");
+    return;
+  }
+  vorlaks::GroupList groups;
+  const vorlaks::PassOptions options;
+  for (auto _ : state) {
+    for (const Text& r : reports) {
+      benchmark::DoNotOptimize(vorlaks::run_pass(groups, r, options));
+    }
+  }
+  state.counters["reports/s"] = benchmark::Counter(
+      static_cast<double>(reports.size()) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CorpusPass)->Unit(benchmark::kMillisecond);
+
+// A report of `groups` groups made by repeating `unit` (itself `per_unit` groups long)
+// after a station and a time group.
+Text long_report(const Text& unit, int per_unit, std::int64_t groups) {
+  Text report = U"ABCD 301230Z";
+  for (std::int64_t n = 0; n < groups; n += per_unit) report += unit;
+  return report;
+}
+
+void run_scaling(benchmark::State& state, const Text& unit, int per_unit) {
+  const Text report = long_report(unit, per_unit, state.range(0));
+  vorlaks::GroupList groups;
+  const vorlaks::PassOptions options;
+  for (auto _ : state) benchmark::DoNotOptimize(vorlaks::run_pass(groups, report, options));
+  state.SetItemsProcessed(state.iterations() * state.range(0));  // groups per second
+}
+
+void BM_ScaleKeywords(benchmark::State& state) { run_scaling(state, U" METAR X", 2); }
+void BM_ScaleWindShear(benchmark::State& state) { run_scaling(state, U" WSLDG RWY24", 2); }
+void BM_ScaleTrendSplitFraction(benchmark::State& state) {
+  run_scaling(state, U" TEMPO 1 1/2SM", 3);
+}
+void BM_ScaleWeatherSixSweeps(benchmark::State& state) {
+  run_scaling(state, U" DSSSFCSQPOHZ", 1);
+}
+void BM_ScaleUnknownGroups(benchmark::State& state) { run_scaling(state, U" XYZ123", 1); }
+
+BENCHMARK(BM_ScaleKeywords)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleWindShear)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleTrendSplitFraction)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleWeatherSixSweeps)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleUnknownGroups)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

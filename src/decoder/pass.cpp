@@ -1,0 +1,76 @@
+#include "pass.h"
+
+#include "failure.h"
+#include "remarks.h"
+#include "runway_range.h"
+#include "sky.h"
+#include "temperature.h"
+#include "trend.h"
+#include "visibility.h"
+#include "weather.h"
+#include "wind.h"
+#include "wind_shear.h"
+
+namespace vorlaks {
+
+namespace {
+
+void decode_groups(GroupList& groups, const PassOptions& options) {
+  const char32_t separator = options.decimal_separator;
+  const int station = decode_report_types(groups);
+  decode_station(groups, station);
+  int cursor = decode_time(groups, station, options.on_notice);
+  cursor = decode_wind(groups, cursor, separator);
+  cursor = decode_variable_direction(groups, cursor);
+  cursor = decode_visibility(groups, cursor, separator);
+  cursor = decode_runway_range(groups, cursor, separator);
+
+  ScanRange range = mark_remarks(groups, cursor);
+  if (range.empty()) return;
+  decode_sky(groups, range, separator);
+  decode_weather(groups, range);
+  decode_temperature(groups, range);
+  decode_pressure(groups, range, separator);
+  range = decode_wind_shear(groups, range);
+  decode_trends(groups, range, separator);
+}
+
+}  // namespace
+
+void split_groups(GroupList& groups, TextView report) {
+  while (!report.empty()) {
+    const std::size_t space = report.find(U' ');
+    if (space == TextView::npos) {
+      groups.append(report);
+      return;
+    }
+    groups.append(report.substr(0, space));
+    report.remove_prefix(space + 1);
+  }
+}
+
+std::optional<Text> run_pass(GroupList& groups, TextView report, const PassOptions& options) {
+  groups.clear();
+  split_groups(groups, report);
+  try {
+    decode_groups(groups, options);
+  } catch (const DecodeFailure& failure) {
+    return failure.message();
+  }
+  return std::nullopt;
+}
+
+Decoded decode(TextView report, char32_t decimal_separator) {
+  Decoded out;
+  GroupList groups;
+  PassOptions options;
+  options.decimal_separator = decimal_separator;
+  options.on_notice = [&out](const GroupList&, TextView notice) {
+    out.notices.emplace_back(notice);
+  };
+  out.error = run_pass(groups, report, options);
+  out.entries = groups.entries();
+  return out;
+}
+
+}  // namespace vorlaks

@@ -1,0 +1,39 @@
+// The decoding pass: a report in, one Russian line per group out.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "group_list.h"
+#include "heading.h"
+
+namespace vorlaks {
+
+struct PassOptions {
+  // The decimal separator of the floating-point conversion; the user's locale gives it.
+  char32_t decimal_separator = U'.';
+  // Told about a missing time group while the pass waits; may be empty.
+  NoticeHandler on_notice;
+};
+
+// Splits `report` at every space into `groups` (cleared first) and rewrites the groups
+// stage by stage. Returns the failure message when an unguarded step failed; `groups`
+// then holds exactly what was written up to the failing step.
+[[nodiscard]] std::optional<Text> run_pass(GroupList& groups, TextView report,
+                                           const PassOptions& options);
+
+// One decoded report.
+struct Decoded {
+  std::vector<Text> entries;
+  std::vector<Text> notices;   // each as told, e.g. kMissingTimeNotice
+  std::optional<Text> error;  // the failure message, without the error box's full stop
+};
+
+// The whole pass, collecting notices: decode(U"METAR ABCD 301230Z 24005MPS").
+[[nodiscard]] Decoded decode(TextView report, char32_t decimal_separator = U'.');
+
+// Splits a report at every space: n spaces give n + 1 pieces, and a last piece that is
+// empty is dropped. Exposed for tests.
+void split_groups(GroupList& groups, TextView report);
+
+}  // namespace vorlaks

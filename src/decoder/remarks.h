@@ -1,0 +1,14 @@
+// The remarks marker.
+#pragma once
+
+#include "group_list.h"
+#include "scan_range.h"
+
+namespace vorlaks {
+
+// Rewrites every "RMK" from `scan_start` on and returns the scan range, which ends at the
+// last of them, or at the end of the list when there is none. What follows the last
+// "RMK" is never decoded.
+[[nodiscard]] ScanRange mark_remarks(GroupList& groups, int scan_start);
+
+}  // namespace vorlaks

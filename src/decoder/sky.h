@@ -1,0 +1,14 @@
+// Clear sky and cloud layers.
+#pragma once
+
+#include "group_list.h"
+#include "scan_range.h"
+
+namespace vorlaks {
+
+// Rewrites "CLR", "SKC" and cloud layers ("FEW030", "BKN020CB") in the scan range; the
+// base in hundreds of feet becomes metres rounded to tens. A base that is not a number
+// ("BKN///") leaves the group as written.
+void decode_sky(GroupList& groups, ScanRange range, char32_t decimal_separator);
+
+}  // namespace vorlaks

@@ -1,0 +1,80 @@
+#include "wind.h"
+
+namespace vorlaks {
+
+namespace {
+
+enum class Conversion { kAsWritten, kKilometresPerHour, kKnots };
+
+struct Unit {
+  TextView text;
+  TextView calm;
+  TextView missing;
+  Conversion conversion;
+};
+
+constexpr Unit kUnits[] = {
+    {U"MPS", U"00000MPS", U"/////MPS", Conversion::kAsWritten},
+    {U"KMH", U"00000KMH", U"/////KMH", Conversion::kKilometresPerHour},
+    {U"KT", U"00000KT", U"/////KT", Conversion::kKnots},
+};
+
+constexpr double kKmhPerMps = 3.6;
+constexpr double kKmhPerKnot = 1.852;
+
+Text speed_text(TextView piece, Conversion conversion, char32_t decimal_separator) {
+  switch (conversion) {
+    case Conversion::kAsWritten:
+      return Text(piece);  // leading zeros and slashes stay
+    case Conversion::kKilometresPerHour:
+      return integer_text(round_half_even(to_double(piece, decimal_separator) / kKmhPerMps));
+    case Conversion::kKnots:
+      return integer_text(
+          round_half_even(to_double(piece, decimal_separator) * kKmhPerKnot / kKmhPerMps));
+  }
+  return Text(piece);
+}
+
+}  // namespace
+
+int decode_wind(GroupList& groups, int at, char32_t decimal_separator) {
+  const Text wind = groups.read(at);  // a copy: the entry is rewritten below
+  for (const Unit& unit : kUnits) {
+    const int u = position_of(unit.text, wind);
+    if (u == 0) continue;
+    if (wind == unit.calm) {
+      groups.replace(at, U"У земли штиль.");
+    } else if (wind == unit.missing) {
+      groups.replace(at, U"Ветер не определен.");
+    } else {
+      const TextView direction = substring(wind, 1, 3);
+      const Text head = direction == U"VRB"
+                            ? Text(U"Ветер у земли переменный, слабый ")
+                            : cat(U"Ветер у земли ", direction, U" градусов ");
+      // Written before any conversion, so a speed that fails leaves the direction shown.
+      groups.replace(at, head);
+      const int g = position_of(U"G", wind);
+      const Text speed =
+          speed_text(substring(wind, 4, (g != 0 ? g : u) - 4), unit.conversion, decimal_separator);
+      if (g != 0) {
+        const Text gust = speed_text(substring(wind, g + 1, u - g - 1), unit.conversion,
+                                     decimal_separator);
+        groups.replace(at, cat(head, speed, U" м/с с порывами до ", gust, U" м/с."));
+      } else {
+        groups.replace(at, cat(head, speed, U" м/с."));
+      }
+    }
+    return at + 1;
+  }
+  return at;
+}
+
+int decode_variable_direction(GroupList& groups, int at) {
+  const Text& e = groups.read(at);
+  if (length(e) != 7 || !char_is(e, 4, U'V')) return at;
+  groups.replace(at, cat(U"Направление ветра меняется от ", substring(e, 1, 3), U" до ",
+                         substring(e, 5, 3), U" градусов."));
+  return at + 1;
+}
+
+}  // namespace vorlaks

@@ -1,0 +1,27 @@
+#include "wind_shear.h"
+
+namespace vorlaks {
+
+namespace {
+
+// Merges entry i with the runway group after it when entry i is `keyword`.
+bool merge(GroupList& groups, int i, TextView keyword, TextView opening) {
+  if (groups.read(i) != keyword) return false;
+  const Text& runway = groups.read(i + 1);
+  if (substring(runway, 1, 3) != U"RWY") return false;
+  groups.replace(i, cat(opening, tail(runway, 4)));
+  groups.erase(i + 1);
+  return true;
+}
+
+}  // namespace
+
+ScanRange decode_wind_shear(GroupList& groups, ScanRange range) {
+  for (int i = range.start; i < range.end; ++i) {
+    if (merge(groups, i, U"WSLDG", U"Сдвиг ветра при посадке на ВПП")) --range.end;
+    if (merge(groups, i, U"WSTOF", U"Сдвиг ветра при взлете с ВПП")) --range.end;
+  }
+  return range;
+}
+
+}  // namespace vorlaks
