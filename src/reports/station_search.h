@@ -10,7 +10,8 @@ namespace vorlaks {
 struct FoundReport {
   Text report;  // the found line, joined with its continuation lines
   int offset;   // 0-based character offset of the code's first occurrence in the whole text
-                // (one character per line end), where the file box puts its selection
+                // (one character per line end), where the file box puts its selection;
+                // INT_MAX when it lies further in, past what the file box can hold
 };
 
 // Looks for `code` as the first, second or third space-separated field of a line of
