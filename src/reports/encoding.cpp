@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vorlaks {
 
@@ -59,6 +60,57 @@ std::optional<Text> decode_utf8(std::string_view bytes) {
     i += static_cast<std::size_t>(extra) + 1;
   }
   return out;
+}
+
+bool is_utf8(std::string_view bytes) {
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  while (i < n) {
+    // Eight ASCII bytes at a time: the common case in report files.
+    if (n - i >= 8) {
+      std::uint64_t block = 0;
+      std::memcpy(&block, bytes.data() + i, 8);
+      if ((block & 0x8080808080808080u) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    const std::uint8_t b0 = byte_at(bytes, i);
+    if (b0 < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t extra = 0;
+    std::uint8_t low = 0x80;  // bounds of the second byte, which rule out overlong forms,
+    std::uint8_t high = 0xBF;  // surrogates and code points past U+10FFFF
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+      extra = 1;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      extra = 2;
+      if (b0 == 0xE0) low = 0xA0;
+      if (b0 == 0xED) high = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      extra = 3;
+      if (b0 == 0xF0) low = 0x90;
+      if (b0 == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (n - i <= extra) return false;
+    const std::uint8_t b1 = byte_at(bytes, i + 1);
+    if (b1 < low || b1 > high) return false;
+    for (std::size_t k = 2; k <= extra; ++k) {
+      if ((byte_at(bytes, i + k) & 0xC0u) != 0x80u) return false;
+    }
+    i += extra + 1;
+  }
+  return true;
+}
+
+char32_t windows1251_character(unsigned char byte) {
+  if (byte < 0x80) return byte;
+  if (byte < 0xC0) return kWindows1251High[byte - 0x80u];
+  return 0x0410u + (byte - 0xC0u);
 }
 
 Text decode_windows1251(std::string_view bytes) {

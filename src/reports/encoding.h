@@ -13,6 +13,12 @@ namespace vorlaks {
 // surrogates, code points past U+10FFFF and cut-off sequences are not).
 [[nodiscard]] std::optional<Text> decode_utf8(std::string_view bytes);
 
+// True when `bytes` are well-formed UTF-8 by the rules of `decode_utf8`; nothing is decoded.
+[[nodiscard]] bool is_utf8(std::string_view bytes);
+
+// The character of one Windows-1251 byte.
+[[nodiscard]] char32_t windows1251_character(unsigned char byte);
+
 // Windows-1251, the Cyrillic code page of files written on Windows; byte 0x98, which the
 // code page leaves undefined, reads as U+0098.
 [[nodiscard]] Text decode_windows1251(std::string_view bytes);

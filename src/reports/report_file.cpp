@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -19,20 +20,11 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr TextView kTooLarge = U"Text exceeds memo capacity";
 
-// Every CR LF, lone CR and lone LF becomes one "\n", in place.
-void normalise_line_ends(Text& text) {
-  std::size_t out = 0;
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const char32_t c = text[i];
-    if (c == U'\r') {
-      text[out++] = U'\n';
-      if (i + 1 < n && text[i + 1] == U'\n') ++i;
-    } else {
-      text[out++] = c;
-    }
-  }
-  text.resize(out);
+// Length of the well-formed UTF-8 sequence that `lead` begins.
+std::size_t utf8_length(std::uint8_t lead) {
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  return 4;
 }
 
 LoadedFile cannot_open(const std::filesystem::path& path) {
@@ -63,12 +55,42 @@ class FileDescriptor {
 
 Text report_text_from_bytes(std::string_view bytes) {
   // The file box ends its text at the first zero byte.
-  if (const void* zero = std::memchr(bytes.data(), 0, bytes.size())) {
-    bytes = bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - bytes.data()));
+  if (const std::size_t zero = bytes.find('\0'); zero != std::string_view::npos) {
+    bytes = bytes.substr(0, zero);
   }
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  Text text = decode_text(bytes);
-  normalise_line_ends(text);
+  const bool utf8 = is_utf8(bytes);
+
+  // One pass: decode, and fold every CR LF and lone CR into "\n". CR and LF are single
+  // bytes in both encodings (no UTF-8 sequence holds a byte below 0x80).
+  Text text(bytes.size(), U'\0');  // never more characters than bytes
+  char32_t* const begin = text.data();
+  char32_t* out = begin;
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const auto b = static_cast<std::uint8_t>(bytes[i]);
+    if (b == '\r') {
+      *out++ = U'\n';
+      i += i + 1 < n && bytes[i + 1] == '\n' ? 2u : 1u;
+    } else if (b < 0x80) {
+      *out++ = b;
+      ++i;
+    } else if (!utf8) {
+      *out++ = windows1251_character(b);
+      ++i;
+    } else {
+      // Already checked well-formed: the lead byte gives the length.
+      const std::size_t length = utf8_length(b);
+      char32_t c = b & (0x7Fu >> length);
+      for (std::size_t k = 1; k < length; ++k) {
+        c = (c << 6) | (static_cast<std::uint8_t>(bytes[i + k]) & 0x3Fu);
+      }
+      *out++ = c;
+      i += length;
+    }
+  }
+  text.resize(static_cast<std::size_t>(out - begin));
   return text;
 }
 
