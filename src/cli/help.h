@@ -25,6 +25,10 @@ Options:
 
 Output: the decoded lines of each report, a blank line between reports; notices and
 errors go to standard error.
+With --file and --station, first one JSON line
+{"station": ..., "found": true|false, "report": ... | null, "offset": ... | null}
+(offset: 0-based character offset of the code's first occurrence in the file's text,
+one character per line end), then the found report in the chosen form.
 
 Exit status: 0 when every report decoded; 1 when a report stopped with an error or the
 station was not found; 2 for a usage error or a file that cannot be read.

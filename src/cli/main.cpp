@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,15 @@
 #include "decoder/failure.h"
 #include "decoder/pass.h"
 #include "reports/encoding.h"
+#include "reports/report_file.h"
+#include "reports/station_search.h"
 #include "vorlaks/version.h"
 
 namespace {
 
 using vorlaks::Text;
 using vorlaks::TextView;
+using Json = nlohmann::ordered_json;  // keys in the documented order
 
 constexpr int kUsageError = 2;
 
@@ -27,6 +31,8 @@ struct Options {
   bool json = false;
   std::string decimal_separator;
   std::vector<std::string> reports;
+  std::string file;     // with `station`: the bulletin file to search
+  std::string station;
 };
 
 // Writes decoded reports to standard output in the chosen form.
@@ -71,7 +77,6 @@ class Printer {
   }
 
   void print_json(TextView report, const vorlaks::Decoded& decoded) {
-    using Json = nlohmann::ordered_json;  // keys in the documented order
     Json object;
     object["report"] = vorlaks::to_utf8(report);
     auto& entries = object["entries"] = Json::array();
@@ -90,6 +95,12 @@ class Printer {
   }
 
  public:
+  // A line of its own, ahead of the reports that follow.
+  void print_line(const Json& object) {
+    out_ += object.dump();
+    out_ += '\n';
+  }
+
   void flush() {
     std::fwrite(out_.data(), 1, out_.size(), stdout);
     std::fflush(stdout);
@@ -131,6 +142,33 @@ int usage_error(const std::string& message) {
   return kUsageError;
 }
 
+// Finds the station's report in the file, tells what was found in one JSON line, and
+// decodes the report when there is one.
+int decode_station_report(const Options& options, char32_t separator) {
+  const vorlaks::LoadedFile loaded = vorlaks::load_report_file(options.file);
+  if (loaded.error) {
+    std::cerr << vorlaks::to_utf8(vorlaks::error_box_text(*loaded.error)) << '\n';
+    return kUsageError;
+  }
+  const Text station = vorlaks::decode_text(options.station);
+  const std::optional<vorlaks::FoundReport> found = vorlaks::find_station(loaded.text, station);
+
+  Json summary;
+  summary["station"] = vorlaks::to_utf8(station);
+  summary["found"] = found.has_value();
+  summary["report"] = found ? Json(vorlaks::to_utf8(found->report)) : Json(nullptr);
+  summary["offset"] = found ? Json(found->offset) : Json(nullptr);
+  Printer printer(options.json);
+  printer.print_line(summary);
+  if (!found) {
+    printer.flush();
+    return 1;
+  }
+  const bool decoded = printer.print(found->report, vorlaks::decode(found->report, separator));
+  printer.flush();
+  return decoded ? 0 : 1;
+}
+
 int run(int argc, char** argv) {
   CLI::App app{"vorlaks-decode"};
   app.set_help_flag();  // our own --help text
@@ -141,6 +179,8 @@ int run(int argc, char** argv) {
   app.add_flag("--version", version);
   app.add_flag("--json", options.json);
   app.add_option("--decimal-separator", options.decimal_separator);
+  app.add_option("--file", options.file);
+  app.add_option("--station", options.station);
   app.add_option("reports", options.reports);
   try {
     app.parse(argc, argv);
@@ -164,6 +204,14 @@ int run(int argc, char** argv) {
       return usage_error("--decimal-separator takes one character that is not a digit, sign, space or E");
     }
     separator = chosen[0];
+  }
+
+  const bool has_file = app.count("--file") != 0;
+  const bool has_station = app.count("--station") != 0;
+  if (has_file || has_station) {
+    if (!has_file || !has_station) return usage_error("--file and --station go together");
+    if (!options.reports.empty()) return usage_error("--file and --station take no reports");
+    return decode_station_report(options, separator);
   }
 
   std::vector<Text> reports;
