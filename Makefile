@@ -1,7 +1,7 @@
 # The two commands a new machine needs: `make run` and `make test`.
 # Each installs what is missing, configures and builds through the CMake presets.
 
-.PHONY: all deps build build-asan run test bench clean
+.PHONY: all deps build build-asan run test bench package clean
 
 all: build
 
@@ -25,6 +25,10 @@ test: build build-asan
 
 bench: build
 	@bash scripts/bench.sh
+
+# The Debian package: build/default/vorlaks_<version>_<arch>.deb
+package: build
+	cmake --build --preset default --target package
 
 clean:
 	rm -rf build
