@@ -1,0 +1,54 @@
+// The main window: the file box, the report box, the station-code box, the output box and
+// the three buttons whose click handlers are the whole program.
+#pragma once
+
+#include <memory>
+
+#include <QWidget>
+
+#include "app/dialogs.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TMetar : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window whose boxes and file dialog are the real ones.
+  TMetar();
+  // A window that shows its boxes and asks for files through `dialogs`.
+  explicit TMetar(std::unique_ptr<Dialogs> dialogs);
+  ~TMetar() override;
+
+  // Puts the text of the report file `path` into the file box, as the open button does
+  // once its dialog has given a name; a file that cannot be read leaves the box empty and
+  // is told in the error box.
+  void loadFile(const QString& path);
+
+  // Click of "Открыть": the file-open dialog, then `loadFile`.
+  void BtOpenClick();
+  // Click of "Найти": copies the report of the station in `ICAO` from the file box into
+  // `Metar` and selects the code's first occurrence in the file box.
+  void BtSearchClick();
+  // Click of "Сводка": the decoding pass over `Metar`, one line per group in `Sv`.
+  void BtDecodeClick();
+
+ private:
+  void showAbout();
+  void showError(const QString& message);
+  // Runs one handler; whatever it throws is shown in the error box and goes no further.
+  template <typename Work>
+  void guarded(const Work& work) noexcept;
+
+  std::unique_ptr<Dialogs> dialogs_;
+
+  QPlainTextEdit* Fl;
+  QPushButton* BtOpen;
+  QPushButton* BtSearch;
+  QPlainTextEdit* Sv;
+  QLineEdit* Metar;
+  QLineEdit* ICAO;
+  QPushButton* BtDecode;
+};

@@ -1,0 +1,37 @@
+// Dialogs that a test answers: each box is written to a log, with what the output box
+// showed at that moment, and the file dialog gives a prepared answer.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStringList>
+
+#include "app/dialogs.h"
+
+class FakeDialogs final : public Dialogs {
+ public:
+  void message(const QString& text) override { record(QStringLiteral("message: ") + text); }
+  void error(const QString& text) override { record(QStringLiteral("error: ") + text); }
+
+  std::optional<QString> openFileName() override {
+    ++fileDialogs;
+    if (failure) throw std::runtime_error(failure->toStdString());
+    return answer;
+  }
+
+  QStringList boxes;           // "message: …" or "error: …", in the order shown
+  QStringList outputAtBox;     // the output box's text when each box was shown
+  int fileDialogs = 0;
+  std::optional<QString> answer;   // the file dialog's answer; nothing means cancelled
+  std::optional<QString> failure;  // makes the file dialog throw with this message
+  QPointer<QPlainTextEdit> output;
+
+ private:
+  void record(const QString& box) {
+    boxes << box;
+    outputAtBox << (output ? output->toPlainText() : QString());
+  }
+};

@@ -1,0 +1,419 @@
+// The main window: its layout, and its three handlers driven through answered dialogs.
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/tmetar.h"
+#include "fake_dialogs.h"
+#include "vorlaks/version.h"
+
+class TMetarTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void controlsStandAtTheirPlaces_data();
+  void controlsStandAtTheirPlaces();
+  void boxesAndButtonsAreSetUp();
+  void tabVisitsTheControlsInTheirOrder();
+  void resizingKeepsTheControlsAndScrolls();
+  void f1ShowsTheVersion();
+
+  void openCancelledChangesNothing();
+  void openPutsTheFileIntoTheFileBoxOnly();
+  void openOfAnUnreadableFileLeavesTheFileBoxEmpty();
+  void loadingShowsTheFilesText_data();
+  void loadingShowsTheFilesText();
+  void failureInAHandlerEndsInTheErrorBox();
+
+  void search_data();
+  void search();
+
+  void decode_data();
+  void decode();
+  void decodeReadsTheLocaleDecimalSeparator();
+
+ private:
+  template <typename Control>
+  Control* control(const char* name) const {
+    auto* found = window_->findChild<Control*>(QLatin1String(name));
+    if (found == nullptr) qFatal("no control %s", name);
+    return found;
+  }
+  QPlainTextEdit* Fl() const { return control<QPlainTextEdit>("Fl"); }
+  QPlainTextEdit* Sv() const { return control<QPlainTextEdit>("Sv"); }
+  QLineEdit* Metar() const { return control<QLineEdit>("Metar"); }
+  QLineEdit* ICAO() const { return control<QLineEdit>("ICAO"); }
+  void showAndActivate();
+  // A file of `bytes` in a fresh temporary folder, removed with the test.
+  QString writeFile(const QByteArray& bytes);
+
+  FakeDialogs* dialogs_ = nullptr;  // owned by the window
+  std::unique_ptr<TMetar> window_;
+  std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void TMetarTest::init() {
+  auto dialogs = std::make_unique<FakeDialogs>();
+  dialogs_ = dialogs.get();
+  window_ = std::make_unique<TMetar>(std::move(dialogs));
+  dialogs_->output = Sv();
+  folder_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(folder_->isValid());
+}
+
+void TMetarTest::cleanup() {
+  window_.reset();
+  folder_.reset();
+}
+
+void TMetarTest::showAndActivate() {
+  window_->show();
+  QApplication::setActiveWindow(window_.get());
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+QString TMetarTest::writeFile(const QByteArray& bytes) {
+  const QString path = folder_->filePath(QStringLiteral("bulletin.txt"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write");
+  return path;
+}
+
+void TMetarTest::controlsStandAtTheirPlaces_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("place");  // in the window's client area
+  QTest::addColumn<QString>("caption");
+
+  QTest::newRow("file box") << "Fl" << QRect(88, 0, 593, 185) << "";
+  QTest::newRow("open button") << "BtOpen" << QRect(8, 24, 73, 25) << "Открыть";
+  QTest::newRow("find button") << "BtSearch" << QRect(8, 96, 75, 25) << "Найти";
+  QTest::newRow("output box") << "Sv" << QRect(8, 224, 673, 217) << "";
+  QTest::newRow("report box") << "Metar" << QRect(8, 192, 673, 21) << "";
+  QTest::newRow("station-code box") << "ICAO" << QRect(8, 72, 73, 21) << "";
+  QTest::newRow("decode button") << "BtDecode" << QRect(8, 160, 75, 25) << "Сводка";
+}
+
+void TMetarTest::controlsStandAtTheirPlaces() {
+  QFETCH(QString, name);
+  QFETCH(QRect, place);
+  QFETCH(QString, caption);
+
+  showAndActivate();
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Vorlaks"));
+  QCOMPARE(window_->size(), QSize(688, 453));
+
+  auto* widget = window_->findChild<QWidget*>(name);
+  QVERIFY(widget != nullptr);
+  QCOMPARE(QRect(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size()), place);
+  if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), caption);
+}
+
+void TMetarTest::boxesAndButtonsAreSetUp() {
+  for (QPlainTextEdit* box : {Fl(), Sv()}) {
+    QVERIFY(box->toPlainText().isEmpty());
+    QVERIFY(!box->isReadOnly());
+    QVERIFY(box->tabChangesFocus());
+    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  }
+  QCOMPARE(Fl()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(Sv()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+  for (QLineEdit* box : {Metar(), ICAO()}) {
+    QVERIFY(box->text().isEmpty());
+    QVERIFY(!box->isReadOnly());
+    QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
+  }
+  for (const char* name : {"BtOpen", "BtSearch", "BtDecode"}) {
+    auto* button = control<QPushButton>(name);
+    QVERIFY2(!button->isDefault() && !button->autoDefault(), name);
+  }
+}
+
+void TMetarTest::tabVisitsTheControlsInTheirOrder() {
+  showAndActivate();
+  QCOMPARE(QApplication::focusWidget(), Fl());
+
+  QStringList visited;
+  for (int i = 0; i < 7; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  // The report box comes before the station-code box; Tab in a multi-line box moves on.
+  QCOMPARE(visited, QStringList({"BtOpen", "BtSearch", "Sv", "Metar", "ICAO", "BtDecode", "Fl"}));
+  QVERIFY(Fl()->toPlainText().isEmpty());
+  QVERIFY(Sv()->toPlainText().isEmpty());
+}
+
+void TMetarTest::resizingKeepsTheControlsAndScrolls() {
+  showAndActivate();
+  auto* scroll = window_->findChild<QScrollArea*>();
+  QVERIFY(scroll != nullptr);
+  const QRect before(Sv()->mapTo(window_.get(), QPoint(0, 0)), Sv()->size());
+  QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+  QVERIFY(!scroll->verticalScrollBar()->isVisible());
+
+  window_->resize(1000, 700);
+  QTRY_COMPARE(window_->size(), QSize(1000, 700));
+  QCOMPARE(QRect(Sv()->mapTo(window_.get(), QPoint(0, 0)), Sv()->size()), before);
+
+  window_->resize(300, 200);
+  QTRY_COMPARE(window_->size(), QSize(300, 200));
+  QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+  QVERIFY(scroll->verticalScrollBar()->isVisible());
+  QCOMPARE(Sv()->size(), before.size());
+}
+
+void TMetarTest::f1ShowsTheVersion() {
+  showAndActivate();
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  QCOMPARE(dialogs_->boxes, QStringList{QStringLiteral("message: Vorlaks ") + vorlaks::kVersion});
+  auto* about = window_->findChild<QAction*>(QStringLiteral("about"));
+  QVERIFY(about != nullptr);
+  QCOMPARE(about->text(), QStringLiteral("О программе Vorlaks ") + vorlaks::kVersion);
+}
+
+void TMetarTest::openCancelledChangesNothing() {
+  Fl()->setPlainText(QStringLiteral("ABCD 121030Z 18005MPS"));
+  dialogs_->answer.reset();
+  control<QPushButton>("BtOpen")->click();
+  QCOMPARE(dialogs_->fileDialogs, 1);
+  QCOMPARE(Fl()->toPlainText(), QStringLiteral("ABCD 121030Z 18005MPS"));
+  QCOMPARE(dialogs_->boxes, QStringList());
+}
+
+void TMetarTest::openPutsTheFileIntoTheFileBoxOnly() {
+  Fl()->setPlainText(QStringLiteral("first file"));
+  Metar()->setText(QStringLiteral("METAR ABCD 121030Z"));
+  ICAO()->setText(QStringLiteral("ABCD"));
+  Sv()->setPlainText(QStringLiteral("Погода ABCD"));
+  dialogs_->answer = writeFile("SAUK31 EGRR 121000\r\nMETAR EGLL 121020Z 24010KT 9999=\r\n");
+
+  control<QPushButton>("BtOpen")->click();
+
+  QCOMPARE(Fl()->toPlainText(), QStringLiteral("SAUK31 EGRR 121000\nMETAR EGLL 121020Z 24010KT 9999=\n"));
+  QCOMPARE(Metar()->text(), QStringLiteral("METAR ABCD 121030Z"));
+  QCOMPARE(ICAO()->text(), QStringLiteral("ABCD"));
+  QCOMPARE(Sv()->toPlainText(), QStringLiteral("Погода ABCD"));
+  QCOMPARE(dialogs_->boxes, QStringList());
+}
+
+void TMetarTest::openOfAnUnreadableFileLeavesTheFileBoxEmpty() {
+  Fl()->setPlainText(QStringLiteral("first file"));
+  Metar()->setText(QStringLiteral("METAR ABCD 121030Z"));
+  const QString missing = folder_->filePath(QStringLiteral("missing.txt"));
+  dialogs_->answer = missing;
+
+  control<QPushButton>("BtOpen")->click();
+
+  QCOMPARE(Fl()->toPlainText(), QString());
+  QCOMPARE(Metar()->text(), QStringLiteral("METAR ABCD 121030Z"));
+  QCOMPARE(dialogs_->boxes, QStringList{"error: Cannot open file " + missing + "."});
+}
+
+void TMetarTest::loadingShowsTheFilesText_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("shown");
+
+  QTest::newRow("CR LF, lone CR and lone LF each end a line; blank lines stay")
+      << QByteArray("A\r\nB\rC\nD\r\n\r\nE") << "A\nB\nC\nD\n\nE";
+  QTest::newRow("the text ends before a zero byte")
+      << QByteArray("ABCD 121030Z\nEF\0GH\nIJ", 22) << "ABCD 121030Z\nEF";
+  QTest::newRow("bytes that are not UTF-8 are Windows-1251")
+      << QByteArray("\xcf\xee\xe3\xee\xe4\xe0 ABCD\r\n") << "Погода ABCD\n";
+  QTest::newRow("UTF-8, its byte-order mark dropped")
+      << QByteArray("\xef\xbb\xbfПогода ABCD 𝄞\n") << "Погода ABCD 𝄞\n";
+  QTest::newRow("an empty file empties the box") << QByteArray() << "";
+  QByteArray many;
+  for (int i = 0; i < 400; ++i) many += "METAR ABCD 121030Z 18005MPS\n";
+  QTest::newRow("a long file") << many << QString::fromLatin1(many);
+}
+
+void TMetarTest::loadingShowsTheFilesText() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, shown);
+
+  showAndActivate();
+  // A long text scrolled to its end before, so that "shown from the first line" means something.
+  QString before;
+  for (int i = 0; i < 400; ++i) before += QStringLiteral("line %1\n").arg(i);
+  Fl()->setPlainText(before);
+  Fl()->moveCursor(QTextCursor::End);
+  Fl()->ensureCursorVisible();
+  QVERIFY(Fl()->verticalScrollBar()->value() > 0);
+  dialogs_->answer = writeFile(bytes);
+
+  control<QPushButton>("BtOpen")->click();
+
+  QCOMPARE(dialogs_->boxes, QStringList());
+  QCOMPARE(Fl()->toPlainText(), shown);
+  QCOMPARE(Fl()->verticalScrollBar()->value(), 0);
+  QCOMPARE(Fl()->textCursor().position(), 0);
+}
+
+void TMetarTest::failureInAHandlerEndsInTheErrorBox() {
+  Fl()->setPlainText(QStringLiteral("kept"));
+  dialogs_->failure = QStringLiteral("Out of resources");
+  control<QPushButton>("BtOpen")->click();
+  QCOMPARE(dialogs_->boxes, QStringList{"error: Out of resources."});
+  QCOMPARE(Fl()->toPlainText(), QStringLiteral("kept"));
+}
+
+void TMetarTest::search_data() {
+  QTest::addColumn<QString>("fileBox");
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<QStringList>("boxes");
+  QTest::addColumn<QString>("report");  // the report box afterwards
+  QTest::addColumn<int>("selected");    // where the selection starts in the file box; -1: none
+
+  const QString before = QStringLiteral("before");
+  QTest::newRow("an empty code does nothing")
+      << "ABCD 121030Z 18005MPS" << "" << QStringList() << before << -1;
+  QTest::newRow("an empty file box has no such code")
+      << "" << "ABCD" << QStringList{"message: Код не найден."} << before << -1;
+  QTest::newRow("a no-break space does not separate fields")
+      << "METAR\u00a0ABCD 121030Z 18005MPS" << "ABCD" << QStringList{"message: Код не найден."}
+      << before << -1;
+  QTest::newRow("continuation lines are joined; the selection is on the code")
+      << "SAUK31 EGRR 121000\nMETAR COR ABCD 121030Z\n     18005MPS 9999=\nEFGH 121030Z" << "ABCD"
+      << QStringList() << "METAR COR ABCD 121030Z 18005MPS 9999=" << 29;
+  QTest::newRow("the selection goes to the first occurrence, inside another word")
+      << "XABCDX 121000\nABCD 121030Z 18005MPS" << "ABCD" << QStringList()
+      << "ABCD 121030Z 18005MPS" << 1;
+  QTest::newRow("a character outside the basic plane takes two places in the box")
+      << "𝄞𝄞 bulletin\nМЕТАР ABCD 121030Z" << "ABCD" << QStringList() << "МЕТАР ABCD 121030Z"
+      << 20;
+  QTest::newRow("a Cyrillic code")
+      << "МЕТАР УУЕЕ 121030Z" << "УУЕЕ" << QStringList() << "МЕТАР УУЕЕ 121030Z" << 6;
+  QString farDown;
+  for (int i = 0; i < 300; ++i) farDown += QStringLiteral("EFGH 121030Z 18005MPS\n");
+  QTest::newRow("a selection far down is scrolled into view")
+      << farDown + "ABCD 121030Z" << "ABCD" << QStringList() << "ABCD 121030Z"
+      << static_cast<int>(farDown.size());
+  const QString longReport = "ABCD 121030Z " + QString(40000, u'9');
+  QTest::newRow("a long report reaches the report box whole")
+      << longReport << "ABCD" << QStringList() << longReport << 0;
+}
+
+void TMetarTest::search() {
+  QFETCH(QString, fileBox);
+  QFETCH(QString, code);
+  QFETCH(QStringList, boxes);
+  QFETCH(QString, report);
+  QFETCH(int, selected);
+
+  showAndActivate();
+  Fl()->setPlainText(fileBox);
+  Metar()->setText(QStringLiteral("before"));
+  Sv()->setPlainText(QStringLiteral("output"));
+  ICAO()->setText(code);
+  ICAO()->setFocus();
+  const QString shownBefore = Fl()->toPlainText();
+
+  control<QPushButton>("BtSearch")->click();
+
+  QCOMPARE(dialogs_->boxes, boxes);
+  QCOMPARE(Metar()->text(), report);
+  QCOMPARE(Sv()->toPlainText(), QStringLiteral("output"));
+  QCOMPARE(Fl()->toPlainText(), shownBefore);
+  const QTextCursor selection = Fl()->textCursor();
+  if (selected < 0) {
+    QVERIFY(!selection.hasSelection());
+    QCOMPARE(window_->focusWidget(), ICAO());
+    return;
+  }
+  QCOMPARE(selection.selectionStart(), selected);
+  QCOMPARE(selection.selectedText(), code);
+  QCOMPARE(selection.position(), selection.selectionEnd());
+  QVERIFY(Fl()->viewport()->rect().contains(Fl()->cursorRect()));
+  QCOMPARE(window_->focusWidget(), Fl());
+}
+
+void TMetarTest::decode_data() {
+  QTest::addColumn<QString>("report");
+  QTest::addColumn<QStringList>("lines");        // the output box afterwards
+  QTest::addColumn<QStringList>("boxes");
+  QTest::addColumn<QStringList>("outputAtBox");  // the output box while each box was shown
+
+  QTest::newRow("a whole report, no box")
+      << "METAR ABCD 301230Z 24005MPS 9999 SCT030 15/10 Q1013 NOSIG RMK QBB200"
+      << QStringList{"Регулярное сообщение.",
+                     "Погода ABCD",
+                     "12:30GMT",
+                     "Ветер у земли 240 градусов 05 м/с.",
+                     "Видимость более 10 км.",
+                     "Отдельные облака, нижняя кромка на 910 м.",
+                     "Температура воздуха 15 гр.Точка росы 10 гр.",
+                     "Приведенное давление 1013 мБар.",
+                     "Не ожидается значимых изменений погоды.",
+                     "Примечания: (не раскодируются)",
+                     "QBB200"}
+      << QStringList() << QStringList();
+  QTest::newRow("a missing time group: the list so far, then the box, then the rest")
+      << "ABCD 24005MPS"
+      << QStringList{"Погода ABCD", "Ветер у земли 240 градусов 05 м/с."}
+      << QStringList{"message: Пропущена группа времени\nили неверный порядок групп."}
+      << QStringList{"Погода ABCD\n24005MPS"};
+  QTest::newRow("a failing conversion keeps what was written, then the error box")
+      << "METAR ABCD 3012A0Z 24005MPS"
+      << QStringList{"Регулярное сообщение.", "Погода ABCD", "3012A0Z", "24005MPS"}
+      << QStringList{"error: 'A0' is not a valid integer value."}
+      << QStringList{"Регулярное сообщение.\nПогода ABCD\n3012A0Z\n24005MPS"};
+  QTest::newRow("an empty report box")
+      << "" << QStringList{"Погода "}
+      << QStringList{"message: Пропущена группа времени\nили неверный порядок групп."}
+      << QStringList{"Погода "};
+}
+
+void TMetarTest::decode() {
+  QFETCH(QString, report);
+  QFETCH(QStringList, lines);
+  QFETCH(QStringList, boxes);
+  QFETCH(QStringList, outputAtBox);
+
+  Sv()->setPlainText(QStringLiteral("the previous pass\nand a typed line"));
+  Metar()->setText(report);
+
+  control<QPushButton>("BtDecode")->click();
+
+  QCOMPARE(Sv()->toPlainText().split(u'\n'), lines);
+  QCOMPARE(dialogs_->boxes, boxes);
+  QCOMPARE(dialogs_->outputAtBox, outputAtBox);
+  QCOMPARE(Metar()->text(), report);
+}
+
+void TMetarTest::decodeReadsTheLocaleDecimalSeparator() {
+  const QString point = QLocale::system().decimalPoint();
+  const QString expected = qEnvironmentVariable("VORLAKS_EXPECT_DECIMAL_POINT");
+  if (!expected.isEmpty()) QCOMPARE(point, expected);
+  const QString other = point == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
+
+  // 10.8 knots are 5.556 m/s.
+  Metar()->setText("ABCD 301230Z 24010" + point + "8KT");
+  control<QPushButton>("BtDecode")->click();
+  QCOMPARE(Sv()->toPlainText(),
+           QStringLiteral("Погода ABCD\n12:30GMT\nВетер у земли 240 градусов 6 м/с."));
+  QCOMPARE(dialogs_->boxes, QStringList());
+
+  Metar()->setText("ABCD 301230Z 24010" + other + "8KT");
+  control<QPushButton>("BtDecode")->click();
+  QCOMPARE(Sv()->toPlainText(), QStringLiteral("Погода ABCD\n12:30GMT\nВетер у земли 240 градусов "));
+  QCOMPARE(dialogs_->boxes,
+           QStringList{"error: '10" + other + "8' is not a valid floating point value."});
+}
+
+QTEST_MAIN(TMetarTest)
+#include "tmetar_test.moc"
