@@ -1,0 +1,35 @@
+// What the fuzz targets share: a check that stops the run with a readable reason, and the
+// invariants of one decoding pass over any report.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "decoder/text.h"
+#include "reports/encoding.h"
+
+namespace vorlaks::fuzz {
+
+// Prints why and aborts, so that libFuzzer keeps the input as a crash.
+[[noreturn]] inline void fail(std::string_view what, TextView detail = {}) {
+  std::fprintf(stderr, "\nINVARIANT BROKEN: %.*s\n", static_cast<int>(what.size()), what.data());
+  if (!detail.empty()) {
+    const std::string shown = to_utf8(detail.substr(0, 2000));
+    std::fprintf(stderr, "  with: %s\n", shown.c_str());
+  }
+  std::abort();
+}
+
+inline void check(bool holds, std::string_view what, TextView detail = {}) {
+  if (!holds) fail(what, detail);
+}
+
+// Runs `report` through the pass twice (a reused list and a fresh one) and checks what
+// must hold for every report: the same result both ways; a failure message only from the
+// product's list; the keyword sentences and the station first; and no entry lost except
+// by the two documented merges (split statute-mile fraction, wind shear with its runway).
+void check_pass(TextView report, char32_t decimal_separator);
+
+}  // namespace vorlaks::fuzz

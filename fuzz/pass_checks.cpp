@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <vector>
+
+#include "decoder/failure.h"
+#include "decoder/pass.h"
+#include "fuzz_check.h"
+
+namespace vorlaks::fuzz {
+
+namespace {
+
+constexpr TextView kIntegerSuffix = U"' is not a valid integer value";
+constexpr TextView kFloatSuffix = U"' is not a valid floating point value";
+
+// Keywords in the order the pass walks them; each walk puts its sentences at the very
+// top, so the sentences of the last walk stand first.
+struct Keyword {
+  TextView group;
+  TextView sentence;
+};
+constexpr Keyword kKeywords[] = {
+    {U"METAR", U"Регулярное сообщение."},
+    {U"AUTO", U"Автоматические наблюдения."},
+    {U"COR", U"Исправление предушего сообщения."},
+    {U"SPECI", U"Специальное сообщение."},
+};
+
+bool is_keyword(TextView g) {
+  return std::any_of(std::begin(kKeywords), std::end(kKeywords),
+                     [g](const Keyword& k) { return k.group == g; });
+}
+
+// The groups as the pass must see them: the pieces between spaces, written independently
+// of the pass's own splitting; a last piece that is empty is dropped.
+std::vector<TextView> groups_of(TextView report) {
+  std::vector<TextView> pieces;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= report.size(); ++i) {
+    if (i == report.size() || report[i] == U' ') {
+      pieces.push_back(report.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (pieces.back().empty()) pieces.pop_back();
+  return pieces;
+}
+
+// A failure message the product can give, with a piece that indeed does not convert.
+void check_message(TextView m, char32_t decimal_separator) {
+  if (m == kDivisionByZero || m == kInvalidOperation) return;
+  const auto piece_before = [m](TextView suffix) -> std::optional<TextView> {
+    if (m.size() < suffix.size() + 1 || m.front() != U'\'' || !m.ends_with(suffix)) {
+      return std::nullopt;
+    }
+    return m.substr(1, m.size() - 1 - suffix.size());
+  };
+  if (const auto piece = piece_before(kIntegerSuffix)) {
+    check(!try_to_int(*piece), "the integer in the message converts", m);
+    return;
+  }
+  if (const auto piece = piece_before(kFloatSuffix)) {
+    check(!try_to_double(*piece, decimal_separator), "the number in the message converts", m);
+    return;
+  }
+  fail("the pass failed with a message not in the product's list", m);
+}
+
+}  // namespace
+
+void check_pass(TextView report, char32_t decimal_separator) {
+  static GroupList reused;  // keeps the slots of earlier inputs, as the window's list does
+  PassOptions options;
+  options.decimal_separator = decimal_separator;
+  int notices = 0;
+  options.on_notice = [&notices](const GroupList&, TextView notice) {
+    check(notice == kMissingTimeNotice, "an unknown notice", notice);
+    ++notices;
+  };
+  const std::optional<Text> error = run_pass(reused, report, options);
+  const std::vector<Text> entries = reused.entries();
+  check(notices <= 1, "the missing time group was told more than once");
+
+  const Decoded fresh = decode(report, decimal_separator);
+  check(fresh.entries == entries && fresh.error == error,
+        "a reused group list and a fresh one disagree", report);
+  check(fresh.notices.size() == static_cast<std::size_t>(notices), "notices differ", report);
+  if (error) check_message(*error, decimal_separator);
+
+  // The keyword sentences, then the station, lead the list whatever follows.
+  const std::vector<TextView> groups = groups_of(report);
+  std::vector<TextView> rest;
+  std::size_t at = 0;
+  for (auto k = std::rbegin(kKeywords); k != std::rend(kKeywords); ++k) {
+    const auto n = std::count(groups.begin(), groups.end(), k->group);
+    for (std::ptrdiff_t i = 0; i < n; ++i, ++at) {
+      check(at < entries.size() && entries[at] == k->sentence, "keyword sentences out of place",
+            report);
+    }
+  }
+  for (TextView g : groups) {
+    if (!is_keyword(g)) rest.push_back(g);
+  }
+  const std::size_t keywords = at;
+  check(keywords < entries.size(), "no station entry", report);
+  const TextView station = rest.empty() ? TextView{} : rest.front();
+  check(entries[keywords] == cat(U"Погода ", station), "the station entry is wrong", report);
+
+  // Nothing is added but the station entry of a report made of keywords only, and
+  // nothing is removed but a split fraction's second group and a wind-shear runway.
+  const std::size_t appended = rest.empty() ? 1 : 0;
+  check(entries.size() <= groups.size() + appended, "more entries than groups", report);
+  const std::size_t lost = groups.size() + appended - entries.size();
+  std::size_t shear_pairs = 0;
+  std::size_t fraction_groups = 0;
+  std::size_t trends = 0;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const TextView g = rest[i];
+    if ((g == U"WSLDG" || g == U"WSTOF") && i + 1 < rest.size() && rest[i + 1].starts_with(U"RWY")) {
+      ++shear_pairs;
+    }
+    if (g.find(U"SM") != TextView::npos) ++fraction_groups;
+    if (g == U"TEMPO" || g == U"BECMG") ++trends;
+  }
+  // The fraction is merged once at the visibility group and at most once per trend block.
+  const std::size_t fraction_merges = std::min(fraction_groups, 1 + trends);
+  check(lost <= shear_pairs + fraction_merges, "entries lost beyond the documented merges",
+        report);
+}
+
+}  // namespace vorlaks::fuzz
