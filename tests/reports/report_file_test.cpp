@@ -1,0 +1,138 @@
+#include "reports/report_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "reports/encoding.h"
+
+namespace vorlaks {
+namespace {
+
+using namespace std::string_view_literals;
+namespace fs = std::filesystem;
+
+struct BytesCase {
+  const char* why;
+  std::string_view bytes;
+  std::string_view expected;  // UTF-8, so a failure prints readable text
+};
+
+TEST(ReportText, BytesBecomeTheTextTheFileBoxShows) {
+  const BytesCase cases[] = {
+      {"nothing", ""sv, ""},
+      // Zero bytes.
+      {"the text ends before the first zero byte", "METAR ABCD\0 24005MPS\0X"sv, "METAR ABCD"},
+      {"a zero byte first leaves nothing", "\0METAR"sv, ""},
+      {"a Windows-1251 byte after the zero byte does not count", "\xD0\x9F\0\xFF"sv, "П"},
+      // Byte-order mark.
+      {"a leading byte-order mark is dropped", "\xEF\xBB\xBFMETAR"sv, "METAR"},
+      {"a byte-order mark alone leaves nothing", "\xEF\xBB\xBF"sv, ""},
+      {"only a leading byte-order mark is dropped", "A\xEF\xBB\xBF" "B"sv, "A\xEF\xBB\xBF" "B"},
+      {"after the byte-order mark the rest may be Windows-1251", "\xEF\xBB\xBF\xCF"sv, "П"},
+      // UTF-8 or Windows-1251.
+      {"valid UTF-8 is read as UTF-8", "Погода ABCD"sv, "Погода ABCD"},
+      {"a character outside the basic plane", "\xF0\x9F\x98\x80"sv, "\xF0\x9F\x98\x80"},
+      {"Windows-1251 Cyrillic", "\xCF\xEE\xE3\xEE\xE4\xE0 \xB8\xA8"sv, "Погода ёЁ"},
+      {"byte 0x98, undefined in the code page, reads as U+0098", "A\x98" "B"sv, "A\xC2\x98" "B"},
+      {"one invalid byte makes the whole file Windows-1251", "\xD0\x9F\xFF"sv, "Рџя"},
+      {"a UTF-16 surrogate is not UTF-8", "\xED\xA0\x80"sv, "н\xC2\xA0Ђ"},
+      {"an overlong form is not UTF-8", "\xC0\xAF"sv, "АЇ"},
+      {"a sequence cut off at the end is not UTF-8", "ABCDEFGH\xD0"sv, "ABCDEFGHР"},
+      {"a code point past U+10FFFF is not UTF-8", "\xF4\x90\x80\x80"sv, "фђЂЂ"},
+      // Line ends.
+      {"CR LF, lone CR and lone LF each end one line", "A\r\nB\rC\nD"sv, "A\nB\nC\nD"},
+      {"CR CR LF is two line ends", "A\r\r\nB"sv, "A\n\nB"},
+      {"LF CR is two line ends", "A\n\rB"sv, "A\n\nB"},
+      {"a final CR is one line end", "A\r"sv, "A\n"},
+      {"line ends in Windows-1251 text", "\xCF\r\n\xEE\r"sv, "П\nо\n"},
+      {"blank lines are kept", "\r\n\r\n"sv, "\n\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(to_utf8(report_text_from_bytes(c.bytes)), c.expected);
+  }
+}
+
+// A folder of its own for the files of one test, removed with everything in it.
+class ReportFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vorlaks-reports-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(dir_ / "locked.txt", fs::perms::owner_all, ignored);
+    fs::remove_all(dir_, ignored);
+  }
+
+  fs::path write(const std::string& name, std::string_view bytes) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  static std::string loaded_text(const LoadedFile& loaded) {
+    EXPECT_FALSE(loaded.error) << to_utf8(loaded.error.value_or(Text{}));
+    return to_utf8(loaded.text);
+  }
+  static std::string error_of(const LoadedFile& loaded) {
+    EXPECT_TRUE(loaded.text.empty());
+    return to_utf8(loaded.error.value_or(U"(no error)"));
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ReportFileTest, LoadsTheWholeFile) {
+  const fs::path path =
+      write("bulletin.txt", "SAXX31\r\nMETAR ABCD 301230Z\r     NOSIG=\n\xCF\xEE\xE3\xEE\xE4\xE0\0tail"sv);
+  EXPECT_EQ(loaded_text(load_report_file(path)), "SAXX31\nMETAR ABCD 301230Z\n     NOSIG=\nПогода");
+}
+
+TEST_F(ReportFileTest, AnEmptyFileGivesAnEmptyTextAndNoError) {
+  EXPECT_EQ(loaded_text(load_report_file(write("empty.txt", ""))), "");
+}
+
+TEST_F(ReportFileTest, FilesThatCannotBeOpenedNameTheirFullPath) {
+  const fs::path missing = dir_ / "missing.txt";
+  EXPECT_EQ(error_of(load_report_file(missing)), "Cannot open file " + missing.string());
+
+  EXPECT_EQ(error_of(load_report_file(dir_)), "Cannot open file " + dir_.string())
+      << "a folder is not a report file";
+
+  // A named pipe without a writer would block a reading open; it is refused at once.
+  const fs::path pipe = dir_ / "pipe.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(error_of(load_report_file(pipe)), "Cannot open file " + pipe.string());
+
+  const fs::path relative = fs::relative(missing, fs::current_path());
+  EXPECT_EQ(error_of(load_report_file(relative)), "Cannot open file " + (fs::current_path() / relative).string())
+      << "a relative name is shown in full";
+}
+
+TEST_F(ReportFileTest, AFileWithoutReadPermissionCannotBeOpened) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  const fs::path locked = write("locked.txt", "METAR ABCD");
+  fs::permissions(locked, fs::perms::none);
+  EXPECT_EQ(error_of(load_report_file(locked)), "Cannot open file " + locked.string());
+}
+
+TEST_F(ReportFileTest, AFileLargerThanTheFileBoxTakesIsRefusedWhole) {
+  // Sparse: the size is announced without the bytes being written.
+  const fs::path huge = write("huge.txt", "");
+  fs::resize_file(huge, kMaxReportTextBytes + 1);
+  EXPECT_EQ(error_of(load_report_file(huge)), "Text exceeds memo capacity");
+}
+
+}  // namespace
+}  // namespace vorlaks
