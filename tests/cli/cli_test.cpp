@@ -1,0 +1,252 @@
+// The command-line contract that scripts rely on: what vorlaks-decode writes to standard
+// output and standard error, and its exit status.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+
+struct Result {
+  std::string out;
+  std::string err;
+  int status = -1;  // exit status; -1 when the program did not exit normally
+};
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vorlaks-cli-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  fs::path write(const std::string& name, std::string_view bytes) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  static std::string read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // Runs vorlaks-decode with `args` and `input` on standard input, in the C locale, so the
+  // decimal separator is "." unless chosen.
+  Result decode(const std::vector<std::string>& args, std::string_view input = "") {
+    const fs::path in = write("stdin", input);
+    const fs::path out = dir_ / "stdout";
+    const fs::path err = dir_ / "stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    std::string program = VORLAKS_DECODE;
+    std::vector<std::string> owned = args;
+    std::vector<char*> argv{program.data()};
+    for (std::string& a : owned) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string locale = "LC_ALL=C";
+    char* envp[] = {locale.data(), nullptr};
+
+    Result result;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp);
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(spawned, 0) << "cannot run " << program;
+    if (spawned != 0) return result;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = read(out);
+    result.err = read(err);
+    return result;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(CliTest, JsonShowsTheListAsTheFailingStepLeftIt) {
+  const Result r = decode({"--json", "METAR ABCD 3012A0Z 24005MPS"});
+  EXPECT_EQ(r.out,
+            R"({"report":"METAR ABCD 3012A0Z 24005MPS","entries":["Регулярное сообщение.",)"
+            R"("Погода ABCD","3012A0Z","24005MPS"],"notices":[],)"
+            R"("error":"'A0' is not a valid integer value."})"
+            "\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(CliTest, JsonKeepsTheNoticeWithItsLineBreak) {
+  const Result r = decode({"--json", "METAR ABCD 24005MPS"});
+  EXPECT_EQ(r.out,
+            R"({"report":"METAR ABCD 24005MPS","entries":["Регулярное сообщение.","Погода ABCD",)"
+            R"("Ветер у земли 240 градусов 05 м/с."],)"
+            R"("notices":["Пропущена группа времени\rили неверный порядок групп."],"error":null})"
+            "\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CliTest, StandardInputHoldsOneReportPerLine) {
+  const Result r = decode({"--json"}, "METAR ABCD 301230Z\r\nSPECI EFGH 301200Z\r\n");
+  EXPECT_EQ(r.out,
+            R"({"report":"METAR ABCD 301230Z","entries":["Регулярное сообщение.","Погода ABCD",)"
+            R"("12:30GMT"],"notices":[],"error":null})"
+            "\n"
+            R"({"report":"SPECI EFGH 301200Z","entries":["Специальное сообщение.","Погода EFGH",)"
+            R"("12:00GMT"],"notices":[],"error":null})"
+            "\n")
+      << "a trailing CR is dropped and the final line end starts no report";
+  EXPECT_EQ(r.status, 0);
+
+  const Result none = decode({"--json"}, "");
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.status, 0);
+}
+
+TEST_F(CliTest, PlainOutputSeparatesReportsWithABlankLineAndTellsFailuresOnStandardError) {
+  const Result r = decode({"METAR ABCD 24005MPS", "ABCD 3012A0Z", "METAR EFGH 301230Z"});
+  EXPECT_EQ(r.out,
+            "Регулярное сообщение.\nПогода ABCD\nВетер у земли 240 градусов 05 м/с.\n"
+            "\n"
+            "Погода ABCD\n3012A0Z\n"
+            "\n"
+            "Регулярное сообщение.\nПогода EFGH\n12:30GMT\n");
+  EXPECT_EQ(r.err,
+            "Пропущена группа времени\nили неверный порядок групп.\n"
+            "'A0' is not a valid integer value.\n");
+  EXPECT_EQ(r.status, 1) << "one pass stopped with an error";
+}
+
+TEST_F(CliTest, DecimalSeparatorIsChosenOnTheCommandLine) {
+  // 3280.84 ft is 1000 m.
+  const Result comma = decode({"--json", "--decimal-separator", ",", "ABCD 301230Z R06/3280,84FT"});
+  EXPECT_EQ(comma.out,
+            R"({"report":"ABCD 301230Z R06/3280,84FT","entries":["Погода ABCD","12:30GMT",)"
+            R"("Видимость на ВПП06 1000 м."],"notices":[],"error":null})"
+            "\n");
+  EXPECT_EQ(comma.status, 0);
+
+  const Result point = decode({"--json", "ABCD 301230Z R06/3280,84FT"});
+  EXPECT_EQ(point.out,
+            R"({"report":"ABCD 301230Z R06/3280,84FT","entries":["Погода ABCD","12:30GMT",)"
+            R"("R06/3280,84FT"],"notices":[],"error":"'3280,84' is not a valid floating point value."})"
+            "\n")
+      << "the C locale's separator is the point";
+  EXPECT_EQ(point.status, 1);
+}
+
+struct UsageCase {
+  const char* why;
+  std::vector<std::string> args;
+  const char* message;  // the whole of standard error; nullptr: only the status is pinned
+};
+
+TEST_F(CliTest, UsageErrorsExitWithStatus2AndWriteNothingToStandardOutput) {
+  const fs::path bulletin = write("bulletin.txt", "ABCD 301230Z\n");
+  const UsageCase cases[] = {
+      {"an unknown option", {"--bogus"}, nullptr},
+      {"a separator of two characters",
+       {"--decimal-separator", ",,", "ABCD"},
+       "vorlaks-decode: --decimal-separator takes one character that is not a digit, sign, "
+       "space or E (see --help)\n"},
+      {"a digit as separator",
+       {"--decimal-separator", "5", "ABCD"},
+       "vorlaks-decode: --decimal-separator takes one character that is not a digit, sign, "
+       "space or E (see --help)\n"},
+      {"--file without --station",
+       {"--file", bulletin.string()},
+       "vorlaks-decode: --file and --station go together (see --help)\n"},
+      {"--station without --file",
+       {"--station", "ABCD"},
+       "vorlaks-decode: --file and --station go together (see --help)\n"},
+      {"reports beside --file and --station",
+       {"--file", bulletin.string(), "--station", "ABCD", "METAR ABCD 301230Z"},
+       "vorlaks-decode: --file and --station take no reports (see --help)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Result r = decode(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    if (c.message != nullptr) {
+      EXPECT_EQ(r.err, c.message);
+    } else {
+      EXPECT_TRUE(r.err.starts_with("vorlaks-decode: ")) << r.err;
+    }
+  }
+}
+
+// A Windows-1251 bulletin with CR LF line ends: a heading in Cyrillic, then a report that
+// continues on the next line.
+constexpr std::string_view kBulletin =
+    "\xCF\xEE\xE3\xEE\xE4\xE0\r\n"  // "Погода"
+    "METAR ABCD 301230Z 24005MPS\r\n"
+    "     NOSIG\r\n"
+    "METAR EFGH 301200Z\r\n"sv;
+
+TEST_F(CliTest, FileAndStationPrintWhatWasFoundThenTheDecodedReport) {
+  const fs::path bulletin = write("bulletin.txt", kBulletin);
+  const std::string found =
+      R"({"station":"ABCD","found":true,"report":"METAR ABCD 301230Z 24005MPS NOSIG","offset":13})"
+      "\n";
+
+  const Result json = decode({"--json", "--file", bulletin.string(), "--station", "ABCD"});
+  EXPECT_EQ(json.out, found +
+                          R"({"report":"METAR ABCD 301230Z 24005MPS NOSIG","entries":)"
+                          R"(["Регулярное сообщение.","Погода ABCD","12:30GMT",)"
+                          R"("Ветер у земли 240 градусов 05 м/с.","Не ожидается значимых изменений погоды."],)"
+                          R"("notices":[],"error":null})"
+                          "\n");
+  EXPECT_EQ(json.err, "");
+  EXPECT_EQ(json.status, 0);
+
+  const Result plain = decode({"--file", bulletin.string(), "--station", "ABCD"});
+  EXPECT_EQ(plain.out, found +
+                           "Регулярное сообщение.\nПогода ABCD\n12:30GMT\n"
+                           "Ветер у земли 240 градусов 05 м/с.\nНе ожидается значимых изменений погоды.\n");
+  EXPECT_EQ(plain.status, 0);
+}
+
+TEST_F(CliTest, AStationNotInTheFileExitsWithStatus1) {
+  const fs::path bulletin = write("bulletin.txt", kBulletin);
+  const Result r = decode({"--json", "--file", bulletin.string(), "--station", "abcd"});
+  EXPECT_EQ(r.out, R"({"station":"abcd","found":false,"report":null,"offset":null})"
+                   "\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(CliTest, AFileThatCannotBeReadExitsWithStatus2AndTheErrorBoxText) {
+  const fs::path missing = dir_ / "missing.txt";
+  const Result r = decode({"--json", "--file", missing.string(), "--station", "ABCD"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Cannot open file " + missing.string() + ".\n");
+  EXPECT_EQ(r.status, 2);
+
+  const Result folder = decode({"--file", dir_.string(), "--station", "ABCD"});
+  EXPECT_EQ(folder.err, "Cannot open file " + dir_.string() + ".\n");
+  EXPECT_EQ(folder.status, 2);
+}
+
+}  // namespace
