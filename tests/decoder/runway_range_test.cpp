@@ -1,0 +1,181 @@
+// The runway visual range group after the prevailing visibility.
+#include "decoder/runway_range.h"
+
+#include <gtest/gtest.h>
+
+#include "support.h"
+
+namespace vorlaks::testing {
+namespace {
+
+const std::string kHead = "ABCD 301230Z 9999 ";
+const Lines kHeadLines = {"Погода ABCD", "12:30GMT", "Видимость более 10 км."};
+
+GroupList list_of(const Lines& groups) {
+  GroupList g;
+  for (const std::string& group : groups) g.append(decode_text(group));
+  return g;
+}
+
+struct RunwayCase {
+  const char* why;
+  const char* group;
+  const char* entry;  // the entry after decoding
+  int advance;        // how far the returned position moves on
+};
+
+const RunwayCase kRunway[] = {
+    // Values as written keep every character.
+    {"one value", "R24/1200", "Видимость на ВПП24 1200 м.", 1},
+    {"runway with a side letter", "R06L/0800", "Видимость на ВПП06L 0800 м.", 1},
+    {"more than", "R24/P1500", "Видимость на ВПП24 P1500 м.", 1},
+    {"tendency letter", "R24/1200U", "Видимость на ВПП24 1200U м.", 1},
+    {"range", "R24/0600V1200", "Видимость на ВПП24 минимальная 0600 м, максимальная 1200 м.", 1},
+    {"range with marks", "R25/0600VP2000D",
+     "Видимость на ВПП25 минимальная 0600 м, максимальная P2000D м.", 1},
+    {"a runway-state group reads as one value", "R24/290050", "Видимость на ВПП24 290050 м.", 1},
+    // Feet: metres cut down to whole tens.
+    {"feet", "R24/1200FT", "Видимость на ВПП24 360 м.", 1},
+    {"range in feet", "R24/0600V1200FT",
+     "Видимость на ВПП24 минимальная 180 м, максимальная 360 м.", 1},
+    {"range in feet with a trailing tendency", "R10/2600V6000FT/N",
+     "Видимость на ВПП10 минимальная 790 м, максимальная 1820 м.", 1},
+    // Not a runway group: kept, the position stays.
+    {"no slash", "RMK", "RMK", 0},
+    {"no R first", "SCT030", "SCT030", 0},
+    {"the R is case-sensitive", "r24/1200", "r24/1200", 0},
+    {"an empty entry", "", "", 0},
+};
+
+TEST(RunwayRange, GroupBecomesOneSentenceAndThePositionMovesByOne) {
+  for (const RunwayCase& c : kRunway) {
+    SCOPED_TRACE(c.why);
+    GroupList g = list_of({"X", c.group, "R06/0800"});
+    EXPECT_EQ(decode_runway_range(g, 1, U'.'), 1 + c.advance);
+    EXPECT_EQ(utf8_lines(g.entries()), (Lines{"X", c.entry, "R06/0800"}))
+        << "a second runway group is left alone";
+  }
+}
+
+TEST(RunwayRange, GroupDecodesTheSameInTheWholePass) {
+  for (const RunwayCase& c : kRunway) {
+    if (c.advance == 0) continue;
+    SCOPED_TRACE(c.why);
+    Lines expected = kHeadLines;
+    expected.emplace_back(c.entry);
+    EXPECT_EQ(run(kHead + c.group), (Outcome{expected, {}, ""}));
+  }
+}
+
+struct FeetCase {
+  const char* feet;
+  const char* metres;
+};
+
+TEST(RunwayRange, FeetBecomeMetresCutDownToTens) {
+  const FeetCase cases[] = {
+      {"0", "0"},       {"20", "0"},  // 6.1 m: cut, not rounded
+      {"50", "10"},     {"100", "30"},   {"2000", "600"},
+      {"2600", "790"},   // 792.48 m
+      {"4000", "1210"},  // 1219.2 m: rounding would give 1220
+      {"6000", "1820"}, {"-100", "-30"}, {"1E20", "30479999024640030720"},  // beyond 64 bits, exact
+  };
+  for (const FeetCase& c : cases) {
+    SCOPED_TRACE(c.feet);
+    GroupList g = list_of({std::string("R24/") + c.feet + "FT"});
+    EXPECT_EQ(decode_runway_range(g, 0, U'.'), 1);
+    EXPECT_EQ(to_utf8(g.read(0)), std::string("Видимость на ВПП24 ") + c.metres + " м.");
+  }
+}
+
+TEST(RunwayRange, FeetUseTheDecimalSeparatorGiven) {
+  EXPECT_EQ(run(kHead + "R24/1200,5FT", U',').entries.back(), "Видимость на ВПП24 360 м.");
+  EXPECT_EQ(run(kHead + "R24/1200,5FT", U'.').error,
+            "'1200,5' is not a valid floating point value");
+}
+
+TEST(RunwayRange, PositionPastTheEndChangesNothing) {
+  GroupList g = list_of({"R24/1200"});
+  EXPECT_EQ(decode_runway_range(g, 1, U'.'), 1);
+  EXPECT_EQ(decode_runway_range(g, 4, U'.'), 4);
+  EXPECT_EQ(utf8_lines(g.entries()), (Lines{"R24/1200"}));
+}
+
+struct FailureCase {
+  const char* why;
+  const char* group;
+  const char* entry;  // what the entry holds when the pass stops
+  const char* message;
+};
+
+TEST(RunwayRange, FeetThatAreNotANumberStopThePass) {
+  const FailureCase cases[] = {
+      {"one value with a P", "R24/P1500FT", "R24/P1500FT",
+       "'P1500' is not a valid floating point value"},
+      {"the minimum fails before anything is written", "R24/M0600V1200FT", "R24/M0600V1200FT",
+       "'M0600' is not a valid floating point value"},
+      {"the maximum fails after the minimum is written", "R24/0600VP6000FT",
+       "Видимость на ВПП24 минимальная 180 м,", "'P6000' is not a valid floating point value"},
+      {"no value", "R24/FT", "R24/FT", "'' is not a valid floating point value"},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    Lines expected = kHeadLines;
+    expected.emplace_back(c.entry);
+    expected.emplace_back("FEW020");
+    EXPECT_EQ(run(kHead + c.group + " FEW020"), (Outcome{expected, {}, c.message}));
+  }
+}
+
+TEST(RunwayRange, OnlyTheFirstGroupIsDecodedHere) {
+  // The second lies in the scan range; the temperature stage sees a "/" at position 4 but
+  // writes no dew point without a temperature.
+  EXPECT_EQ(entries(kHead + "R24/1200 R06/0800 R24L/0800"),
+            (Lines{"Погода ABCD", "12:30GMT", "Видимость более 10 км.",
+                   "Видимость на ВПП24 1200 м.", "R06/0800", "R24L/0800"}));
+}
+
+TEST(RunwayRange, RealReports) {
+  EXPECT_EQ(
+      run("SPECI CYFC 231024Z AUTO 19002KT 3/8SM R09/1600V2200FT FG VV002 02/01 A3035 RMK "
+          "SLP279"),
+      (Outcome{{"Специальное сообщение.", "Автоматические наблюдения.", "Погода CYFC", "10:30GMT",
+                "Ветер у земли 190 градусов 1 м/с.", "Видимость 600 м.",
+                "Видимость на ВПП09 минимальная 480 м, максимальная 670 м.", "туман ", "VV002",
+                "Температура воздуха 02 гр.Точка росы 01 гр.", "Приведенное давление 1028 мБар.",
+                "Примечания: (не раскодируются)", "SLP279"},
+               {},
+               ""}));
+  EXPECT_EQ(
+      run("KCAK 132251Z 03006KT 10SM R23/6000FT SCT075 26/13 A3011 RMK AO2 SLP190 "
+          "T02560128"),
+      (Outcome{{"Погода KCAK", "23:00GMT", "Ветер у земли 030 градусов 3 м/с.", "Видимость 16 км.",
+                "Видимость на ВПП23 1820 м.", "Отдельные облака, нижняя кромка на 2290 м.",
+                "Температура воздуха 26 гр.Точка росы 13 гр.", "Приведенное давление 1020 мБар.",
+                "Примечания: (не раскодируются)", "AO2", "SLP190", "T02560128"},
+               {},
+               ""}));
+  EXPECT_EQ(
+      run("CYBC 100446Z AUTO 07015G20KT 1 1/4SM R10/2600V6000FT/ +RA BR SCT003 BKN007 OVC015 "
+          "15/15 A2973 RMK PRESFR"),
+      (Outcome{{"Автоматические наблюдения.", "Погода CYBC", "5:00GMT",
+                "Ветер у земли 070 градусов 8 м/с с порывами до 10 м/с.", "Видимость 2010 м.",
+                "Видимость на ВПП10 минимальная 790 м, максимальная 1820 м.", "сильн. дождь ",
+                "дымка ", "Отдельные облака, нижняя кромка на 90 м.",
+                "Рассеянная облачность, нижняя кромка на 210 м.",
+                "Сплошная облачность, нижняя кромка на 460 м.",
+                "Температура воздуха 15 гр.Точка росы 15 гр.", "Приведенное давление 1007 мБар.",
+                "Примечания: (не раскодируются)", "PRESFR"},
+               {},
+               ""}));
+  EXPECT_EQ(run("UAAA 052000Z VRB01MPS 0900 R05R/P2000 FZFG NSC M15/M17 Q1025 NOSIG"),
+            (Outcome{{"Погода UAAA", "20:00GMT", "Ветер у земли переменный, слабый 01 м/с.",
+                      "Видимость 0900 м.", "Видимость на ВПП05R P2000 м.", "переохл. туман ", "NSC",
+                      "Температура воздуха -15 гр.Точка росы -17 гр.",
+                      "Приведенное давление 1025 мБар.", "Не ожидается значимых изменений погоды."},
+                     {},
+                     ""}));
+}
+
+}  // namespace
+}  // namespace vorlaks::testing
