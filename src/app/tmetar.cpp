@@ -220,6 +220,7 @@ void TMetar::BtSearchClick() {
       return;
     }
     Metar->setText(toQString(found->report));
+    Metar->setCursorPosition(0);  // the report shown from its beginning
 
     // The search counts characters; the box counts UTF-16 units.
     const qsizetype start = advance(text, 0, found->offset);

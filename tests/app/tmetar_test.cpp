@@ -335,6 +335,7 @@ void TMetarTest::search() {
     QCOMPARE(window_->focusWidget(), ICAO());
     return;
   }
+  QCOMPARE(Metar()->cursorPosition(), 0);
   QCOMPARE(selection.selectionStart(), selected);
   QCOMPARE(selection.selectedText(), code);
   QCOMPARE(selection.position(), selection.selectionEnd());
