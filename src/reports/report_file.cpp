@@ -1,6 +1,7 @@
 #include "report_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,27 @@ std::size_t utf8_length(std::uint8_t lead) {
   if (lead < 0xE0) return 2;
   if (lead < 0xF0) return 3;
   return 4;
+}
+
+// Gives `buffer` room for `count` elements, zeroed, in memory backed by large pages where the
+// system offers them: a bulletin of a hundred megabytes becomes four hundred megabytes of
+// text, and touching that page by page costs more than all the decoding.
+template <typename String>
+void make_room(String& buffer, std::size_t count) {
+  buffer.reserve(count);
+#ifdef MADV_HUGEPAGE
+  constexpr std::size_t kLargePage = std::size_t{2} << 20;
+  const std::size_t bytes = buffer.capacity() * sizeof(typename String::value_type);
+  const long page_size = ::sysconf(_SC_PAGESIZE);
+  if (bytes >= 2 * kLargePage && page_size > 0) {
+    const auto page = static_cast<std::uintptr_t>(page_size);
+    const auto first = (reinterpret_cast<std::uintptr_t>(buffer.data()) + page - 1) & ~(page - 1);
+    const auto last = (reinterpret_cast<std::uintptr_t>(buffer.data()) + bytes) & ~(page - 1);
+    // Only advice: where it is not taken, the pages are ordinary ones.
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  }
+#endif
+  buffer.resize(count);
 }
 
 LoadedFile cannot_open(const std::filesystem::path& path) {
@@ -63,7 +85,8 @@ Text report_text_from_bytes(std::string_view bytes) {
 
   // One pass: decode, and fold every CR LF and lone CR into "\n". CR and LF are single
   // bytes in both encodings (no UTF-8 sequence holds a byte below 0x80).
-  Text text(bytes.size(), U'\0');  // never more characters than bytes
+  Text text;
+  make_room(text, bytes.size());  // never more characters than bytes
   char32_t* const begin = text.data();
   char32_t* out = begin;
   const std::size_t n = bytes.size();
@@ -105,7 +128,8 @@ LoadedFile load_report_file(const std::filesystem::path& path) {
   if (announced > kMaxReportTextBytes) return too_large();
 
   // One byte more than announced, so that a file grown since `fstat` is noticed and read on.
-  std::string bytes(announced + 1, '\0');
+  std::string bytes;
+  make_room(bytes, announced + 1);
   std::size_t filled = 0;
   for (;;) {
     if (filled == bytes.size()) {
