@@ -2,6 +2,7 @@
 // assertion prints readable Russian lines.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,14 @@ struct Outcome {
 
   bool operator==(const Outcome&) const = default;
 };
+
+// Shows a whole outcome in a failed assertion, one entry per line.
+inline void PrintTo(const Outcome& o, std::ostream* os) {
+  *os << "entries:\n";
+  for (const std::string& e : o.entries) *os << "  " << e << "\n";
+  for (const std::string& n : o.notices) *os << "notice: " << n << "\n";
+  *os << "error: " << (o.error.empty() ? "none" : o.error);
+}
 
 inline Lines utf8_lines(const std::vector<Text>& texts) {
   Lines out;
