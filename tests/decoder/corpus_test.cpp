@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "decoder/failure.h"
 #include "support.h"
 
 namespace vorlaks::testing {
@@ -14,14 +16,6 @@ namespace {
 
 constexpr TextView kRemarks = U"Примечания: (не раскодируются)";
 constexpr TextView kTypeKeywords[] = {U"METAR", U"AUTO", U"COR", U"SPECI"};
-
-std::vector<Text> corpus_reports() {
-  std::ifstream in(VORLAKS_CORPUS_DIR "/reports.txt", std::ios::binary);
-  std::vector<Text> reports;
-  std::string line;
-  while (std::getline(in, line)) reports.push_back(decode_text(line));
-  return reports;
-}
 
 // The groups as the report holds them: cut at every space, a last empty piece dropped.
 std::vector<TextView> groups_of(TextView report) {
@@ -37,44 +31,55 @@ std::vector<TextView> groups_of(TextView report) {
 
 bool is_cyrillic(char32_t c) { return c >= U'\u0400' && c <= U'\u04FF'; }
 bool is_rewritten(TextView entry) { return std::ranges::any_of(entry, is_cyrillic); }
-bool is_type_keyword(TextView group) { return std::ranges::find(kTypeKeywords, group) != std::end(kTypeKeywords); }
+bool is_type_keyword(TextView group) {
+  return std::ranges::find(kTypeKeywords, group) != std::end(kTypeKeywords);
+}
+
+// One pass as this test sees it.
+struct Pass {
+  std::vector<TextView> entries;  // into the group list
+  std::optional<Text> error;
+  bool noticed = false;
+};
 
 // What is wrong with one decoded report, or empty when nothing is.
-std::string fault_of(TextView report, const Decoded& d) {
+std::string fault_of(TextView report, const Pass& pass) {
   const std::vector<TextView> groups = groups_of(report);
-  const std::vector<Text>& entries = d.entries;
+  const std::vector<TextView>& entries = pass.entries;
   if (entries.size() > groups.size()) return "more entries than groups";
 
   const bool has_empty_group = std::ranges::find(groups, TextView{}) != groups.end();
-  if (!has_empty_group && std::ranges::find(entries, Text{}) != entries.end()) {
+  if (!has_empty_group && std::ranges::find(entries, TextView{}) != entries.end()) {
     return "an empty entry from a report without empty groups";
   }
 
-  for (const Text& e : entries) {
-    if (e.find(U"Точка росы") != Text::npos && !e.starts_with(U"Температура воздуха ")) {
+  for (const TextView e : entries) {
+    if (e.find(U"Точка росы") != TextView::npos && !e.starts_with(U"Температура воздуха ")) {
       return "a dew point without a temperature";
     }
   }
 
   // Entries left as written are the report's groups, in their order: nothing lost,
   // duplicated or moved. The time text is the one unrewritten entry a stage writes.
-  const auto station = std::ranges::find_if(entries, [](const Text& e) { return e.starts_with(U"Погода "); });
+  const auto station =
+      std::ranges::find_if(entries, [](TextView e) { return e.starts_with(U"Погода "); });
   const std::ptrdiff_t time_index =
-      d.notices.empty() && station != entries.end() ? station - entries.begin() + 1 : -1;
+      !pass.noticed && station != entries.end() ? station - entries.begin() + 1 : -1;
   auto next_group = groups.begin();
   for (std::ptrdiff_t i = 0; i < std::ssize(entries); ++i) {
-    const Text& e = entries[static_cast<std::size_t>(i)];
+    const TextView e = entries[static_cast<std::size_t>(i)];
     if (i == time_index || is_rewritten(e)) continue;
-    next_group = std::find(next_group, groups.end(), TextView(e));
-    if (next_group == groups.end()) return "an entry that is no group of the report, or out of order";
+    next_group = std::find(next_group, groups.end(), e);
+    if (next_group == groups.end())
+      return "an entry that is no group of the report, or out of order";
     ++next_group;
   }
 
   // After a normal end, the remarks are the groups after the last RMK as written, less the
   // report-type keywords, which are taken from anywhere.
   const auto last_rmk = std::ranges::find(groups.rbegin(), groups.rend(), TextView(U"RMK"));
-  if (!d.error && last_rmk != groups.rend()) {
-    const auto marked = std::ranges::find(entries.rbegin(), entries.rend(), Text(kRemarks));
+  if (!pass.error && last_rmk != groups.rend()) {
+    const auto marked = std::ranges::find(entries.rbegin(), entries.rend(), kRemarks);
     if (marked == entries.rend()) return "RMK not marked";
     std::vector<TextView> expected;
     for (auto g = last_rmk.base(); g != groups.end(); ++g) {
@@ -86,14 +91,15 @@ std::string fault_of(TextView report, const Decoded& d) {
   }
 
   // A failure names the piece that was being converted: a piece of some group.
-  if (d.error) {
-    const Text& m = *d.error;
-    if (m == U"Floating point division by zero" || m == U"Invalid floating point operation") return "";
+  if (pass.error) {
+    const Text& m = *pass.error;
+    if (m == kDivisionByZero || m == kInvalidOperation) return "";
     for (const TextView tail : {TextView(U"' is not a valid integer value"),
                                 TextView(U"' is not a valid floating point value")}) {
       if (!m.starts_with(U"'") || !m.ends_with(tail)) continue;
       const TextView piece = TextView(m).substr(1, m.size() - 1 - tail.size());
-      const bool found = std::ranges::any_of(groups, [&](TextView g) { return g.find(piece) != TextView::npos; });
+      const bool found =
+          std::ranges::any_of(groups, [&](TextView g) { return g.find(piece) != TextView::npos; });
       return found ? "" : "a failure naming no piece of the report";
     }
     return "an unknown failure message";
@@ -102,27 +108,41 @@ std::string fault_of(TextView report, const Decoded& d) {
 }
 
 TEST(Corpus, EveryRealReportKeepsThePropertiesOfAPass) {
-  const std::vector<Text> reports = corpus_reports();
-  ASSERT_GT(reports.size(), 100'000u) << "corpus not found under " VORLAKS_CORPUS_DIR;
-  std::size_t failed = 0;
+  std::ifstream in(VORLAKS_CORPUS_DIR "/reports.txt", std::ios::binary);
+  ASSERT_TRUE(in) << "corpus not found under " VORLAKS_CORPUS_DIR;
+  // One list for all reports, as the window and the command line reuse theirs: what a
+  // report leaves behind must not show in the next.
+  GroupList groups;
+  Pass pass;
+  PassOptions options;
+  options.on_notice = [&pass](const GroupList&, TextView) { pass.noticed = true; };
+  std::size_t reports = 0;
+  std::size_t stopped = 0;
   std::size_t noticed = 0;
   std::size_t faults = 0;
-  for (const Text& report : reports) {
-    const Decoded d = decode(report);
-    if (d.error) ++failed;
-    if (!d.notices.empty()) ++noticed;
-    const std::string fault = fault_of(report, d);
+  std::string line;
+  while (std::getline(in, line)) {
+    const Text report = decode_text(line);
+    ++reports;
+    pass.noticed = false;
+    pass.error = run_pass(groups, report, options);
+    pass.entries.clear();
+    for (int i = 0; i < groups.size(); ++i) pass.entries.emplace_back(groups.read(i));
+    if (pass.error) ++stopped;
+    if (pass.noticed) ++noticed;
+    const std::string fault = fault_of(report, pass);
     if (fault.empty()) continue;
     // A few are enough to see what went wrong.
-    if (++faults <= 5) ADD_FAILURE() << fault << ": " << to_utf8(report);
+    if (++faults <= 5) ADD_FAILURE() << fault << ": " << line;
   }
+  EXPECT_GT(reports, 100'000u);
   EXPECT_EQ(faults, 0u);
   // Real reports rarely hold a value that stops the pass (a missing visibility in miles,
   // an RVR above the range in feet); a stage that stops on ordinary groups shows here.
-  EXPECT_LT(failed, reports.size() / 200);
+  EXPECT_LT(stopped, reports / 200);
   EXPECT_LT(noticed, 20u);
-  RecordProperty("reports", static_cast<int>(reports.size()));
-  RecordProperty("stopped", static_cast<int>(failed));
+  RecordProperty("reports", static_cast<int>(reports));
+  RecordProperty("stopped", static_cast<int>(stopped));
   RecordProperty("noticed", static_cast<int>(noticed));
 }
 
@@ -134,33 +154,46 @@ struct RealCase {
 TEST(Corpus, RealReportsLineByLine) {
   const RealCase cases[] = {
       {"EDDP 032050Z AUTO 12006KT CAVOK 21/15 Q1011 TEMPO FM2130 20015G25KT 4500 TSRA BKN040CB",
-       {"Автоматические наблюдения.", "Погода EDDP", "21:00GMT", "Ветер у земли 120 градусов 3 м/с.",
-        "Видимость не ограничена. Облаков нет.", "Температура воздуха 21 гр.Точка росы 15 гр.",
-        "Приведенное давление 1011 мБар.", "Ожидается непродолжительно:", "начиная с 21:30GMT",
+       {"Автоматические наблюдения.", "Погода EDDP", "21:00GMT",
+        "Ветер у земли 120 градусов 3 м/с.", "Видимость не ограничена. Облаков нет.",
+        "Температура воздуха 21 гр.Точка росы 15 гр.", "Приведенное давление 1011 мБар.",
+        "Ожидается непродолжительно:", "начиная с 21:30GMT",
         "Ветер у земли 200 градусов 8 м/с с порывами до 13 м/с.", "Видимость 4500 м.",
         "гроза, дождь ", "Рассеянная облачность, нижняя кромка на 1220 м."}},
       {"LTBA 262120Z 03007KT 9999 -SHRA BKN035 BKN080 16/13 Q1009 TEMPO FM2300 36018G28KT 2500 "
        "TSRA RMK RWY17L 05008KT RWY05 04007KT RWY23 04008KT",
-       {"Погода LTBA", "21:30GMT", "Ветер у земли 030 градусов 4 м/с.", "Видимость более 10 км.",
-        "слаб. ливень, дождь ", "Рассеянная облачность, нижняя кромка на 1070 м.",
+       {"Погода LTBA",
+        "21:30GMT",
+        "Ветер у земли 030 градусов 4 м/с.",
+        "Видимость более 10 км.",
+        "слаб. ливень, дождь ",
+        "Рассеянная облачность, нижняя кромка на 1070 м.",
         "Рассеянная облачность, нижняя кромка на 2440 м.",
-        "Температура воздуха 16 гр.Точка росы 13 гр.", "Приведенное давление 1009 мБар.",
-        "Ожидается непродолжительно:", "начиная с 23:00GMT",
-        "Ветер у земли 360 градусов 9 м/с с порывами до 14 м/с.", "Видимость 2500 м.",
-        "гроза, дождь ", "Примечания: (не раскодируются)", "RWY17L", "05008KT", "RWY05",
-        "04007KT", "RWY23", "04008KT"}},
+        "Температура воздуха 16 гр.Точка росы 13 гр.",
+        "Приведенное давление 1009 мБар.",
+        "Ожидается непродолжительно:",
+        "начиная с 23:00GMT",
+        "Ветер у земли 360 градусов 9 м/с с порывами до 14 м/с.",
+        "Видимость 2500 м.",
+        "гроза, дождь ",
+        "Примечания: (не раскодируются)",
+        "RWY17L",
+        "05008KT",
+        "RWY05",
+        "04007KT",
+        "RWY23",
+        "04008KT"}},
       // Vertical visibility is no cloud layer; temperatures below zero; inches of mercury.
       {"CYAH 272200Z AUTO 27017G30KT 1/2SM SN VV015 M17/M19 A2854 RMK SLP697",
        {"Автоматические наблюдения.", "Погода CYAH", "22:00GMT",
         "Ветер у земли 270 градусов 9 м/с с порывами до 15 м/с.", "Видимость 800 м.", "снег ",
-        "VV015", "Температура воздуха -17 гр.Точка росы -19 гр.",
-        "Приведенное давление 966 мБар.", "Примечания: (не раскодируются)", "SLP697"}},
+        "VV015", "Температура воздуха -17 гр.Точка росы -19 гр.", "Приведенное давление 966 мБар.",
+        "Примечания: (не раскодируются)", "SLP697"}},
       // A runway-state group gains no dew point.
       {"UACK 180730Z 00000MPS 9999 SCT001 M15/M17 Q1032 R02/490337 NOSIG RMK QFE749/0999",
        {"Погода UACK", "7:30GMT", "У земли штиль.", "Видимость более 10 км.",
-        "Отдельные облака, нижняя кромка на 30 м.",
-        "Температура воздуха -15 гр.Точка росы -17 гр.", "Приведенное давление 1032 мБар.",
-        "R02/490337", "Не ожидается значимых изменений погоды.",
+        "Отдельные облака, нижняя кромка на 30 м.", "Температура воздуха -15 гр.Точка росы -17 гр.",
+        "Приведенное давление 1032 мБар.", "R02/490337", "Не ожидается значимых изменений погоды.",
         "Примечания: (не раскодируются)", "QFE749/0999"}},
       // Recent weather; a change until a time.
       {"SPECI LTBS 180720Z 04006KT 360V080 8000 -TSRA FEW020CB SCT025 BKN080 13/11 Q1017 RETSRA "
@@ -171,8 +204,8 @@ TEST(Corpus, RealReportsLineByLine) {
         "Отдельные облака, нижняя кромка на 760 м.",
         "Рассеянная облачность, нижняя кромка на 2440 м.",
         "Температура воздуха 13 гр.Точка росы 11 гр.", "Приведенное давление 1017 мБар.",
-        "Явления предшествующей погоды: гроза, дождь ", "Ожидается устойчивые изменения:",
-        "до 07:40GMT", "NSW"}},
+        "Явления предшествующей погоды: гроза, дождь ",
+        "Ожидается устойчивые изменения:", "до 07:40GMT", "NSW"}},
       // Wind shear written as WS and a runway is not the two-keyword form: it stays.
       {"ENBR 180750Z 22011KT 9999 VCSH FEW018 BKN025 06/04 Q0988 WS RWY17 TEMPO SHRA RMK WIND "
        "1200FT /////KT",
@@ -180,19 +213,32 @@ TEST(Corpus, RealReportsLineByLine) {
         "в окресности ливень, ", "Следы облаков, нижняя кромка на 550 м.",
         "Рассеянная облачность, нижняя кромка на 760 м.",
         "Температура воздуха 06 гр.Точка росы 04 гр.", "Приведенное давление 0988 мБар.", "WS",
-        "RWY17", "Ожидается непродолжительно:", "ливень, дождь ",
-        "Примечания: (не раскодируются)", "WIND", "1200FT", "/////KT"}},
+        "RWY17", "Ожидается непродолжительно:", "ливень, дождь ", "Примечания: (не раскодируются)",
+        "WIND", "1200FT", "/////KT"}},
       // Runway visual ranges after a minimum visibility stay in the scan range as written;
       // two trend blocks, the second from a time.
       {"LOWW 040420Z 16008KT 3000 1000W R16/P1500D R29/P1500D BR FEW001 BKN002 16/16 Q1015 "
        "TEMPO 1000 BCFG BKN001 BECMG FM0500 2500 BCFG SCT002",
-       {"Погода LOWW", "4:30GMT", "Ветер у земли 160 градусов 4 м/с.", "Видимость 3000 м.",
-        "1000W", "R16/P1500D", "R29/P1500D", "дымка ", "Следы облаков, нижняя кромка на 30 м.",
+       {"Погода LOWW",
+        "4:30GMT",
+        "Ветер у земли 160 градусов 4 м/с.",
+        "Видимость 3000 м.",
+        "1000W",
+        "R16/P1500D",
+        "R29/P1500D",
+        "дымка ",
+        "Следы облаков, нижняя кромка на 30 м.",
         "Рассеянная облачность, нижняя кромка на 60 м.",
-        "Температура воздуха 16 гр.Точка росы 16 гр.", "Приведенное давление 1015 мБар.",
-        "Ожидается непродолжительно:", "Видимость 1000 м.", "обрывк. туман ",
-        "Рассеянная облачность, нижняя кромка на 30 м.", "Ожидается устойчивые изменения:",
-        "начиная с 05:00GMT", "Видимость 2500 м.", "обрывк. туман ",
+        "Температура воздуха 16 гр.Точка росы 16 гр.",
+        "Приведенное давление 1015 мБар.",
+        "Ожидается непродолжительно:",
+        "Видимость 1000 м.",
+        "обрывк. туман ",
+        "Рассеянная облачность, нижняя кромка на 30 м.",
+        "Ожидается устойчивые изменения:",
+        "начиная с 05:00GMT",
+        "Видимость 2500 м.",
+        "обрывк. туман ",
         "Отдельные облака, нижняя кромка на 60 м."}},
   };
   for (const auto& c : cases) {

@@ -57,7 +57,7 @@ TEST(Sky, GroupsThatAreNotCloudLayersStayAsWritten) {
       "few030",    // lower case
       "SKC1",      // clear sky is compared whole
       "CLRX",
-      "VV001",     // vertical visibility is not a cloud layer
+      "VV001",  // vertical visibility is not a cloud layer
       "NSC",
   };
   for (const char* group : cases) {
@@ -70,8 +70,8 @@ TEST(Sky, EveryGroupOfTheScanRangeAndNothingAfterRemarks) {
   // An empty entry between two layers, a layer inside a trend, and one after RMK.
   EXPECT_EQ(scanned("FEW030  SCT025 TEMPO BKN010 RMK BKN010"),
             (Lines{"Следы облаков, нижняя кромка на 910 м.", "",
-                   "Отдельные облака, нижняя кромка на 760 м.", "Ожидается непродолжительно:",
-                   "Рассеянная облачность, нижняя кромка на 300 м.",
+                   "Отдельные облака, нижняя кромка на 760 м.",
+                   "Ожидается непродолжительно:", "Рассеянная облачность, нижняя кромка на 300 м.",
                    "Примечания: (не раскодируются)", "BKN010"}));
 }
 

@@ -24,11 +24,14 @@ struct ScanCase {
 
 TEST(Temperature, DigitsAreShownAsWritten) {
   const ScanCase cases[] = {
-      {"both above zero, leading zero kept", "12/08", {"Температура воздуха 12 гр.Точка росы 08 гр."}},
+      {"both above zero, leading zero kept",
+       "12/08",
+       {"Температура воздуха 12 гр.Точка росы 08 гр."}},
       {"both below zero", "M05/M07", {"Температура воздуха -05 гр.Точка росы -07 гр."}},
       {"dew point below zero", "05/M02", {"Температура воздуха 05 гр.Точка росы -02 гр."}},
       {"minus zero keeps its sign", "00/M00", {"Температура воздуха 00 гр.Точка росы -00 гр."}},
-      {"two-digit values below zero: the slash stands fourth", "M12/M15",
+      {"two-digit values below zero: the slash stands fourth",
+       "M12/M15",
        {"Температура воздуха -12 гр.Точка росы -15 гр."}},
       {"no dew point", "10/", {"Температура воздуха 10 гр."}},
       {"no dew point below zero", "M41/", {"Температура воздуха -41 гр."}},
@@ -46,10 +49,12 @@ TEST(Temperature, NoDewPointWithoutATemperature) {
   // runway-state group nor a second runway visual range gets an invented dew point.
   const ScanCase cases[] = {
       {"temperature is no number", "XX/12", {"XX/12"}},
-      {"second runway visual range", "R24/1200 R06/0800",
+      {"second runway visual range",
+       "R24/1200 R06/0800",
        {"Видимость на ВПП24 1200 м.", "R06/0800"}},
       {"runway state", "R24/1200 R04/720095", {"Видимость на ВПП24 1200 м.", "R04/720095"}},
-      {"runway state with missing digits", "R24/1200 R18/72//95",
+      {"runway state with missing digits",
+       "R24/1200 R18/72//95",
        {"Видимость на ВПП24 1200 м.", "R18/72//95"}},
       {"slash first", "//////", {"//////"}},
       {"slash second: a fraction of a mile", "9999 1/2SM", {"Видимость более 10 км.", "1/2SM"}},
@@ -69,8 +74,11 @@ TEST(Pressure, HectopascalsAsWrittenAndInchesConverted) {
       {"inches", "A2992", {"Приведенное давление 1013 мБар."}},
       {"inches", "A3000", {"Приведенное давление 1016 мБар."}},
       {"999.99 rounds up", "A2953", {"Приведенное давление 1000 мБар."}},
-      {"just short of a half: 33.86363636, not 33.8639", "A2860", {"Приведенное давление 968 мБар."}},
-      {"an exponent gives the exact millibars, beyond 32 bits", "A1E10",
+      {"just short of a half: 33.86363636, not 33.8639",
+       "A2860",
+       {"Приведенное давление 968 мБар."}},
+      {"an exponent gives the exact millibars, beyond 32 bits",
+       "A1E10",
        {"Приведенное давление 3386363636 мБар."}},
       {"too long", "Q10130", {"Q10130"}},
       {"too short", "A299", {"A299"}},
@@ -89,10 +97,10 @@ TEST(Pressure, InchesFollowTheDecimalSeparator) {
 }
 
 TEST(TemperatureAndPressure, OnlyTheScanRangeIsDecoded) {
-  EXPECT_EQ(scanned("12/08  Q1013 RMK 12/08 Q1013"),
-            (Lines{"Температура воздуха 12 гр.Точка росы 08 гр.", "",
-                   "Приведенное давление 1013 мБар.", "Примечания: (не раскодируются)", "12/08",
-                   "Q1013"}));
+  EXPECT_EQ(
+      scanned("12/08  Q1013 RMK 12/08 Q1013"),
+      (Lines{"Температура воздуха 12 гр.Точка росы 08 гр.", "", "Приведенное давление 1013 мБар.",
+             "Примечания: (не раскодируются)", "12/08", "Q1013"}));
 }
 
 }  // namespace

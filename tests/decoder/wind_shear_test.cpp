@@ -28,11 +28,14 @@ TEST(WindShear, KeywordAndRunwayMergeIntoOneEntry) {
       {"take-off", "WSTOF RWY06L", {"Сдвиг ветра при взлете с ВПП06L"}},
       {"runway without a designator", "WSLDG RWY", {"Сдвиг ветра при посадке на ВПП"}},
       {"any tail is copied", "WSLDG RWYXX", {"Сдвиг ветра при посадке на ВППXX"}},
-      {"two pairs in a row", "WSLDG RWY24 WSTOF RWY06",
+      {"two pairs in a row",
+       "WSLDG RWY24 WSTOF RWY06",
        {"Сдвиг ветра при посадке на ВПП24", "Сдвиг ветра при взлете с ВПП06"}},
-      {"the entry after a merge is examined", "WSLDG RWY24 RWY06",
+      {"the entry after a merge is examined",
+       "WSLDG RWY24 RWY06",
        {"Сдвиг ветра при посадке на ВПП24", "RWY06"}},
-      {"a keyword before a pair stays", "WSLDG WSLDG RWY24",
+      {"a keyword before a pair stays",
+       "WSLDG WSLDG RWY24",
        {"WSLDG", "Сдвиг ветра при посадке на ВПП24"}},
   };
   for (const auto& c : cases) {
@@ -47,9 +50,11 @@ TEST(WindShear, OtherFormsStayAsWritten) {
       {"lower case", "wsldg RWY24", {"wsldg", "RWY24"}},
       {"the one-keyword form of real reports", "WS RWY24", {"WS", "RWY24"}},
       {"keyword last in the report", "WSLDG", {"WSLDG"}},
-      {"keyword last in the scan range: RMK follows", "WSLDG RMK RWY24",
+      {"keyword last in the scan range: RMK follows",
+       "WSLDG RMK RWY24",
        {"WSLDG", "Примечания: (не раскодируются)", "RWY24"}},
-      {"a pair after RMK is a remark", "WSLDG RWY24 RMK WSTOF RWY06",
+      {"a pair after RMK is a remark",
+       "WSLDG RWY24 RMK WSTOF RWY06",
        {"Сдвиг ветра при посадке на ВПП24", "Примечания: (не раскодируются)", "WSTOF", "RWY06"}},
   };
   for (const auto& c : cases) {
@@ -61,10 +66,10 @@ TEST(WindShear, OtherFormsStayAsWritten) {
 TEST(WindShear, EachMergeShortensTheRangeTheTrendWalks) {
   // Two merges move RMK down by two; the trend walk must stop before it, so the TEMPO
   // after RMK stays a remark, while the one now last in the range is still found.
-  EXPECT_EQ(scanned("WSLDG RWY24 WSTOF RWY06 TEMPO RMK TEMPO 3000"),
-            (Lines{"Сдвиг ветра при посадке на ВПП24", "Сдвиг ветра при взлете с ВПП06",
-                   "Ожидается непродолжительно:", "Примечания: (не раскодируются)", "TEMPO",
-                   "3000"}));
+  EXPECT_EQ(
+      scanned("WSLDG RWY24 WSTOF RWY06 TEMPO RMK TEMPO 3000"),
+      (Lines{"Сдвиг ветра при посадке на ВПП24", "Сдвиг ветра при взлете с ВПП06",
+             "Ожидается непродолжительно:", "Примечания: (не раскодируются)", "TEMPO", "3000"}));
 }
 
 TEST(WindShear, ThousandsOfPairsAllMerge) {
