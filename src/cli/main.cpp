@@ -31,7 +31,7 @@ struct Options {
   bool json = false;
   std::string decimal_separator;
   std::vector<std::string> reports;
-  std::string file;     // with `station`: the bulletin file to search
+  std::string file;  // with `station`: the bulletin file to search
   std::string station;
 };
 

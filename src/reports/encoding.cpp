@@ -81,7 +81,7 @@ bool is_utf8(std::string_view bytes) {
       continue;
     }
     std::size_t extra = 0;
-    std::uint8_t low = 0x80;  // bounds of the second byte, which rule out overlong forms,
+    std::uint8_t low = 0x80;   // bounds of the second byte, which rule out overlong forms,
     std::uint8_t high = 0xBF;  // surrogates and code points past U+10FFFF
     if (b0 >= 0xC2 && b0 <= 0xDF) {
       extra = 1;

@@ -1,8 +1,7 @@
 // The command-line contract that scripts rely on: what vorlaks-decode writes to standard
 // output and standard error, and its exit status.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -87,11 +86,10 @@ class CliTest : public ::testing::Test {
 
 TEST_F(CliTest, JsonShowsTheListAsTheFailingStepLeftIt) {
   const Result r = decode({"--json", "METAR ABCD 3012A0Z 24005MPS"});
-  EXPECT_EQ(r.out,
-            R"({"report":"METAR ABCD 3012A0Z 24005MPS","entries":["Регулярное сообщение.",)"
-            R"("Погода ABCD","3012A0Z","24005MPS"],"notices":[],)"
-            R"("error":"'A0' is not a valid integer value."})"
-            "\n");
+  EXPECT_EQ(r.out, R"({"report":"METAR ABCD 3012A0Z 24005MPS","entries":["Регулярное сообщение.",)"
+                   R"("Погода ABCD","3012A0Z","24005MPS"],"notices":[],)"
+                   R"("error":"'A0' is not a valid integer value."})"
+                   "\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 1);
 }
@@ -148,10 +146,11 @@ TEST_F(CliTest, DecimalSeparatorIsChosenOnTheCommandLine) {
   EXPECT_EQ(comma.status, 0);
 
   const Result point = decode({"--json", "ABCD 301230Z R06/3280,84FT"});
-  EXPECT_EQ(point.out,
-            R"({"report":"ABCD 301230Z R06/3280,84FT","entries":["Погода ABCD","12:30GMT",)"
-            R"("R06/3280,84FT"],"notices":[],"error":"'3280,84' is not a valid floating point value."})"
-            "\n")
+  EXPECT_EQ(
+      point.out,
+      R"({"report":"ABCD 301230Z R06/3280,84FT","entries":["Погода ABCD","12:30GMT",)"
+      R"("R06/3280,84FT"],"notices":[],"error":"'3280,84' is not a valid floating point value."})"
+      "\n")
       << "the C locale's separator is the point";
   EXPECT_EQ(point.status, 1);
 }
@@ -212,19 +211,21 @@ TEST_F(CliTest, FileAndStationPrintWhatWasFoundThenTheDecodedReport) {
       "\n";
 
   const Result json = decode({"--json", "--file", bulletin.string(), "--station", "ABCD"});
-  EXPECT_EQ(json.out, found +
-                          R"({"report":"METAR ABCD 301230Z 24005MPS NOSIG","entries":)"
-                          R"(["Регулярное сообщение.","Погода ABCD","12:30GMT",)"
-                          R"("Ветер у земли 240 градусов 05 м/с.","Не ожидается значимых изменений погоды."],)"
-                          R"("notices":[],"error":null})"
-                          "\n");
+  EXPECT_EQ(
+      json.out,
+      found + R"({"report":"METAR ABCD 301230Z 24005MPS NOSIG","entries":)"
+              R"(["Регулярное сообщение.","Погода ABCD","12:30GMT",)"
+              R"("Ветер у земли 240 градусов 05 м/с.","Не ожидается значимых изменений погоды."],)"
+              R"("notices":[],"error":null})"
+              "\n");
   EXPECT_EQ(json.err, "");
   EXPECT_EQ(json.status, 0);
 
   const Result plain = decode({"--file", bulletin.string(), "--station", "ABCD"});
-  EXPECT_EQ(plain.out, found +
-                           "Регулярное сообщение.\nПогода ABCD\n12:30GMT\n"
-                           "Ветер у земли 240 градусов 05 м/с.\nНе ожидается значимых изменений погоды.\n");
+  EXPECT_EQ(plain.out,
+            found +
+                "Регулярное сообщение.\nПогода ABCD\n12:30GMT\n"
+                "Ветер у земли 240 градусов 05 м/с.\nНе ожидается значимых изменений погоды.\n");
   EXPECT_EQ(plain.status, 0);
 }
 

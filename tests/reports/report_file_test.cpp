@@ -1,7 +1,6 @@
 #include "reports/report_file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +34,13 @@ TEST(ReportText, BytesBecomeTheTextTheFileBoxShows) {
       // Byte-order mark.
       {"a leading byte-order mark is dropped", "\xEF\xBB\xBFMETAR"sv, "METAR"},
       {"a byte-order mark alone leaves nothing", "\xEF\xBB\xBF"sv, ""},
-      {"only a leading byte-order mark is dropped", "A\xEF\xBB\xBF" "B"sv, "A\xEF\xBB\xBF" "B"},
+      {"only a leading byte-order mark is dropped", "A\xEF\xBB\xBFZ"sv, "A\xEF\xBB\xBFZ"},
       {"after the byte-order mark the rest may be Windows-1251", "\xEF\xBB\xBF\xCF"sv, "П"},
       // UTF-8 or Windows-1251.
       {"valid UTF-8 is read as UTF-8", "Погода ABCD"sv, "Погода ABCD"},
       {"a character outside the basic plane", "\xF0\x9F\x98\x80"sv, "\xF0\x9F\x98\x80"},
       {"Windows-1251 Cyrillic", "\xCF\xEE\xE3\xEE\xE4\xE0 \xB8\xA8"sv, "Погода ёЁ"},
-      {"byte 0x98, undefined in the code page, reads as U+0098", "A\x98" "B"sv, "A\xC2\x98" "B"},
+      {"byte 0x98, undefined in the code page, reads as U+0098", "A\x98Z"sv, "A\xC2\x98Z"},
       {"one invalid byte makes the whole file Windows-1251", "\xD0\x9F\xFF"sv, "Рџя"},
       {"a UTF-16 surrogate is not UTF-8", "\xED\xA0\x80"sv, "н\xC2\xA0Ђ"},
       {"an overlong form is not UTF-8", "\xC0\xAF"sv, "АЇ"},
@@ -95,7 +94,8 @@ class ReportFileTest : public ::testing::Test {
 
 TEST_F(ReportFileTest, LoadsTheWholeFile) {
   const fs::path path =
-      write("bulletin.txt", "SAXX31\r\nMETAR ABCD 301230Z\r     NOSIG=\n\xCF\xEE\xE3\xEE\xE4\xE0\0tail"sv);
+      write("bulletin.txt",
+            "SAXX31\r\nMETAR ABCD 301230Z\r     NOSIG=\n\xCF\xEE\xE3\xEE\xE4\xE0\0tail"sv);
   EXPECT_EQ(loaded_text(load_report_file(path)), "SAXX31\nMETAR ABCD 301230Z\n     NOSIG=\nПогода");
 }
 
@@ -116,7 +116,8 @@ TEST_F(ReportFileTest, FilesThatCannotBeOpenedNameTheirFullPath) {
   EXPECT_EQ(error_of(load_report_file(pipe)), "Cannot open file " + pipe.string());
 
   const fs::path relative = fs::relative(missing, fs::current_path());
-  EXPECT_EQ(error_of(load_report_file(relative)), "Cannot open file " + (fs::current_path() / relative).string())
+  EXPECT_EQ(error_of(load_report_file(relative)),
+            "Cannot open file " + (fs::current_path() / relative).string())
       << "a relative name is shown in full";
 }
 

@@ -49,8 +49,8 @@ TEST(StationSearch, FindsTheCodeInTheFirstThreeFieldsOfALine) {
       {"the first of two matching lines", U"ABCD 1\nABCD 2", U"ABCD", "ABCD 1", 0},
       {"lines before the found one are passed over", U"SAXX31 RUMS\nMETAR\nABCD 1", U"ABCD",
        "ABCD 1", 18},
-      {"a line that holds the code too far in is passed over", U"A B C ABCD ABCD\nABCD 1",
-       U"ABCD", "ABCD 1", 6},
+      {"a line that holds the code too far in is passed over", U"A B C ABCD ABCD\nABCD 1", U"ABCD",
+       "ABCD 1", 6},
       // Continuation lines.
       {"continuation lines are joined with one space and without their indentation",
        U"ABCD 1\n     2\n       3\nEFGH 4", U"ABCD", "ABCD 1 2 3", 0},
@@ -61,8 +61,8 @@ TEST(StationSearch, FindsTheCodeInTheFirstThreeFieldsOfALine) {
       {"a tab at the start ends the report", U"ABCD 1\n\t     2", U"ABCD", "ABCD 1", 0},
       {"a line of only five spaces continues the report, adding one space",
        U"ABCD 1\n     \n     2", U"ABCD", "ABCD 1  2", 0},
-      {"the found line keeps its spaces, so a trailing one doubles the join",
-       U"  ABCD 1 \n     2", U"ABCD", "  ABCD 1  2", 2},
+      {"the found line keeps its spaces, so a trailing one doubles the join", U"  ABCD 1 \n     2",
+       U"ABCD", "  ABCD 1  2", 2},
       {"a final line end ends the report", U"ABCD 1\n     2\n", U"ABCD", "ABCD 1 2", 0},
       {"the report does not reach back", U"     0\nABCD 1", U"ABCD", "ABCD 1", 7},
       // Where the selection goes: the first occurrence in the whole text.
@@ -71,8 +71,8 @@ TEST(StationSearch, FindsTheCodeInTheFirstThreeFieldsOfALine) {
        "METAR ABCD 2", 7},
       {"an earlier occurrence in a passed-over line", U"A B C ABCD\nABCD 1", U"ABCD", "ABCD 1", 6},
       {"one character per line end", U"L1\nL2\n\nMETAR ABCD 1", U"ABCD", "METAR ABCD 1", 13},
-      {"an occurrence that runs across a line end is no field", U"XX ABCD\nEFGH 1",
-       U"ABCD\nEFGH", std::nullopt},
+      {"an occurrence that runs across a line end is no field", U"XX ABCD\nEFGH 1", U"ABCD\nEFGH",
+       std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
