@@ -226,7 +226,8 @@ std::string summary(const Page& page) {
   if (stop != std::string::npos) sentence.resize(stop + 1);
   if (sentence.ends_with('.')) sentence.pop_back();
   if (!sentence.empty()) {
-    sentence.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(sentence.front())));
+    sentence.front() =
+        static_cast<char>(std::tolower(static_cast<unsigned char>(sentence.front())));
   }
   return sentence;
 }
