@@ -2,9 +2,8 @@
 // that tests can answer them.
 #pragma once
 
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 class QWidget;
 

@@ -1,11 +1,5 @@
 #include "app/tmetar.h"
 
-#include <exception>
-#include <filesystem>
-#include <limits>
-#include <optional>
-#include <utility>
-
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -17,6 +11,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <exception>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "decoder/failure.h"
 #include "decoder/group_list.h"

@@ -2,9 +2,8 @@
 // the three buttons whose click handlers are the whole program.
 #pragma once
 
-#include <memory>
-
 #include <QWidget>
+#include <memory>
 
 #include "app/dialogs.h"
 

@@ -1,7 +1,5 @@
 // The real message boxes and file dialog, answered with the keys a user would press.
-#include <functional>
-#include <memory>
-#include <optional>
+#include "app/dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -10,8 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include "app/dialogs.h"
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -103,12 +102,12 @@ void DialogsTest::boxClosesWithEnterOrEsc_data() {
 
   const QString notice = QStringLiteral("Пропущена группа времени\nили неверный порядок групп.");
   const QString failure = QStringLiteral("Cannot open file /data/<b>bulletin</b>.txt.");
-  QTest::newRow("plain box, Enter") << false << int(Qt::Key_Return) << notice
-                                    << int(QMessageBox::NoIcon);
+  QTest::newRow("plain box, Enter")
+      << false << int(Qt::Key_Return) << notice << int(QMessageBox::NoIcon);
   QTest::newRow("plain box, Esc") << false << int(Qt::Key_Escape) << notice
                                   << int(QMessageBox::NoIcon);
-  QTest::newRow("error box, Enter") << true << int(Qt::Key_Return) << failure
-                                    << int(QMessageBox::Critical);
+  QTest::newRow("error box, Enter")
+      << true << int(Qt::Key_Return) << failure << int(QMessageBox::Critical);
   QTest::newRow("error box, Esc") << true << int(Qt::Key_Escape) << failure
                                   << int(QMessageBox::Critical);
 }
@@ -175,8 +174,7 @@ void DialogsTest::fileDialogOffersReportFilesAndRemembersTheChoice() {
   });
   const std::optional<QString> chosen = dialogs_->openFileName();
   QCOMPARE(leftOpen_, 0);
-  QCOMPARE(first.filters,
-           QStringList({QStringLiteral("METAR файлы (*.txt *.rwx)"), allFiles}));
+  QCOMPARE(first.filters, QStringList({QStringLiteral("METAR файлы (*.txt *.rwx)"), allFiles}));
   QCOMPARE(first.filter, QStringLiteral("METAR файлы (*.txt *.rwx)"));
   QCOMPARE(first.defaultSuffix, QStringLiteral("txt"));
   QCOMPARE(first.mode, QFileDialog::AnyFile);  // neither the file nor its folder must exist
@@ -190,9 +188,9 @@ void DialogsTest::fileDialogOffersReportFilesAndRemembersTheChoice() {
     whenModalShows([&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       if (dialog == nullptr) {
-      modal->close();
-      return;
-    }
+        modal->close();
+        return;
+      }
       again.filter = dialog->selectedNameFilter();
       again.files = dialog->selectedFiles();
       QTest::keyClick(dialog, Qt::Key_Escape);

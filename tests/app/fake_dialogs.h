@@ -2,12 +2,11 @@
 // showed at that moment, and the file dialog gives a prepared answer.
 #pragma once
 
-#include <optional>
-#include <stdexcept>
-
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
+#include <stdexcept>
 
 #include "app/dialogs.h"
 
@@ -22,8 +21,8 @@ class FakeDialogs final : public Dialogs {
     return answer;
   }
 
-  QStringList boxes;           // "message: …" or "error: …", in the order shown
-  QStringList outputAtBox;     // the output box's text when each box was shown
+  QStringList boxes;        // "message: …" or "error: …", in the order shown
+  QStringList outputAtBox;  // the output box's text when each box was shown
   int fileDialogs = 0;
   std::optional<QString> answer;   // the file dialog's answer; nothing means cancelled
   std::optional<QString> failure;  // makes the file dialog throw with this message

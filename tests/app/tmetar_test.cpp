@@ -1,5 +1,5 @@
 // The main window: its layout, and its three handlers driven through answered dialogs.
-#include <memory>
+#include "app/tmetar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,12 +8,13 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
-#include "app/tmetar.h"
 #include "fake_dialogs.h"
 #include "vorlaks/version.h"
 
@@ -24,6 +25,7 @@ class TMetarTest : public QObject {
   void init();
   void cleanup();
 
+  void windowOpensCentredWithItsTitle();
   void controlsStandAtTheirPlaces_data();
   void controlsStandAtTheirPlaces();
   void boxesAndButtonsAreSetUp();
@@ -92,6 +94,17 @@ QString TMetarTest::writeFile(const QByteArray& bytes) {
   return path;
 }
 
+void TMetarTest::windowOpensCentredWithItsTitle() {
+  showAndActivate();
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Vorlaks"));
+  // The client area of a 696 x 480 window with the classic sizeable frame.
+  QCOMPARE(window_->size(), QSize(688, 453));
+  // Centred as a 696 x 480 frame would be.
+  const QRect screen = window_->screen()->availableGeometry();
+  QCOMPARE(window_->pos(),
+           screen.topLeft() + QPoint((screen.width() - 696) / 2, (screen.height() - 480) / 2));
+}
+
 void TMetarTest::controlsStandAtTheirPlaces_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("place");  // in the window's client area
@@ -112,9 +125,6 @@ void TMetarTest::controlsStandAtTheirPlaces() {
   QFETCH(QString, caption);
 
   showAndActivate();
-  QCOMPARE(window_->windowTitle(), QStringLiteral("Vorlaks"));
-  QCOMPARE(window_->size(), QSize(688, 453));
-
   auto* widget = window_->findChild<QWidget*>(name);
   QVERIFY(widget != nullptr);
   QCOMPARE(QRect(widget->mapTo(window_.get(), QPoint(0, 0)), widget->size()), place);
@@ -204,7 +214,8 @@ void TMetarTest::openPutsTheFileIntoTheFileBoxOnly() {
 
   control<QPushButton>("BtOpen")->click();
 
-  QCOMPARE(Fl()->toPlainText(), QStringLiteral("SAUK31 EGRR 121000\nMETAR EGLL 121020Z 24010KT 9999=\n"));
+  QCOMPARE(Fl()->toPlainText(),
+           QStringLiteral("SAUK31 EGRR 121000\nMETAR EGLL 121020Z 24010KT 9999=\n"));
   QCOMPARE(Metar()->text(), QStringLiteral("METAR ABCD 121030Z"));
   QCOMPARE(ICAO()->text(), QStringLiteral("ABCD"));
   QCOMPARE(Sv()->toPlainText(), QStringLiteral("Погода ABCD"));
@@ -280,29 +291,30 @@ void TMetarTest::search_data() {
   QTest::addColumn<int>("selected");    // where the selection starts in the file box; -1: none
 
   const QString before = QStringLiteral("before");
-  QTest::newRow("an empty code does nothing")
-      << "ABCD 121030Z 18005MPS" << "" << QStringList() << before << -1;
+  QTest::newRow("an empty code does nothing") << "ABCD 121030Z 18005MPS"
+                                              << "" << QStringList() << before << -1;
   QTest::newRow("an empty file box has no such code")
-      << "" << "ABCD" << QStringList{"message: Код не найден."} << before << -1;
+      << ""
+      << "ABCD" << QStringList{"message: Код не найден."} << before << -1;
   QTest::newRow("a no-break space does not separate fields")
-      << "METAR\u00a0ABCD 121030Z 18005MPS" << "ABCD" << QStringList{"message: Код не найден."}
-      << before << -1;
+      << "METAR\u00a0ABCD 121030Z 18005MPS"
+      << "ABCD" << QStringList{"message: Код не найден."} << before << -1;
   QTest::newRow("continuation lines are joined; the selection is on the code")
-      << "SAUK31 EGRR 121000\nMETAR COR ABCD 121030Z\n     18005MPS 9999=\nEFGH 121030Z" << "ABCD"
-      << QStringList() << "METAR COR ABCD 121030Z 18005MPS 9999=" << 29;
+      << "SAUK31 EGRR 121000\nMETAR COR ABCD 121030Z\n     18005MPS 9999=\nEFGH 121030Z"
+      << "ABCD" << QStringList() << "METAR COR ABCD 121030Z 18005MPS 9999=" << 29;
   QTest::newRow("the selection goes to the first occurrence, inside another word")
-      << "XABCDX 121000\nABCD 121030Z 18005MPS" << "ABCD" << QStringList()
-      << "ABCD 121030Z 18005MPS" << 1;
+      << "XABCDX 121000\nABCD 121030Z 18005MPS"
+      << "ABCD" << QStringList() << "ABCD 121030Z 18005MPS" << 1;
   QTest::newRow("a character outside the basic plane takes two places in the box")
-      << "𝄞𝄞 bulletin\nМЕТАР ABCD 121030Z" << "ABCD" << QStringList() << "МЕТАР ABCD 121030Z"
-      << 20;
-  QTest::newRow("a Cyrillic code")
-      << "МЕТАР УУЕЕ 121030Z" << "УУЕЕ" << QStringList() << "МЕТАР УУЕЕ 121030Z" << 6;
+      << "𝄞𝄞 bulletin\nМЕТАР ABCD 121030Z"
+      << "ABCD" << QStringList() << "МЕТАР ABCD 121030Z" << 20;
+  QTest::newRow("a Cyrillic code") << "МЕТАР УУЕЕ 121030Z"
+                                   << "УУЕЕ" << QStringList() << "МЕТАР УУЕЕ 121030Z" << 6;
   QString farDown;
   for (int i = 0; i < 300; ++i) farDown += QStringLiteral("EFGH 121030Z 18005MPS\n");
   QTest::newRow("a selection far down is scrolled into view")
-      << farDown + "ABCD 121030Z" << "ABCD" << QStringList() << "ABCD 121030Z"
-      << static_cast<int>(farDown.size());
+      << farDown + "ABCD 121030Z"
+      << "ABCD" << QStringList() << "ABCD 121030Z" << static_cast<int>(farDown.size());
   const QString longReport = "ABCD 121030Z " + QString(40000, u'9');
   QTest::newRow("a long report reaches the report box whole")
       << longReport << "ABCD" << QStringList() << longReport << 0;
@@ -345,7 +357,7 @@ void TMetarTest::search() {
 
 void TMetarTest::decode_data() {
   QTest::addColumn<QString>("report");
-  QTest::addColumn<QStringList>("lines");        // the output box afterwards
+  QTest::addColumn<QStringList>("lines");  // the output box afterwards
   QTest::addColumn<QStringList>("boxes");
   QTest::addColumn<QStringList>("outputAtBox");  // the output box while each box was shown
 
@@ -364,8 +376,7 @@ void TMetarTest::decode_data() {
                      "QBB200"}
       << QStringList() << QStringList();
   QTest::newRow("a missing time group: the list so far, then the box, then the rest")
-      << "ABCD 24005MPS"
-      << QStringList{"Погода ABCD", "Ветер у земли 240 градусов 05 м/с."}
+      << "ABCD 24005MPS" << QStringList{"Погода ABCD", "Ветер у земли 240 градусов 05 м/с."}
       << QStringList{"message: Пропущена группа времени\nили неверный порядок групп."}
       << QStringList{"Погода ABCD\n24005MPS"};
   QTest::newRow("a failing conversion keeps what was written, then the error box")
@@ -411,7 +422,8 @@ void TMetarTest::decodeReadsTheLocaleDecimalSeparator() {
 
   Metar()->setText("ABCD 301230Z 24010" + other + "8KT");
   control<QPushButton>("BtDecode")->click();
-  QCOMPARE(Sv()->toPlainText(), QStringLiteral("Погода ABCD\n12:30GMT\nВетер у земли 240 градусов "));
+  QCOMPARE(Sv()->toPlainText(),
+           QStringLiteral("Погода ABCD\n12:30GMT\nВетер у земли 240 градусов "));
   QCOMPARE(dialogs_->boxes,
            QStringList{"error: '10" + other + "8' is not a valid floating point value."});
 }
