@@ -109,10 +109,9 @@ class BulletinFile {
       written += chunk.size();
     }
     chunk.clear();
-    append_wrapped(chunk,
-                   std::string(kStation) +
-                       " 311150Z 24008KT 200V280 9999 -SHRA FEW012 SCT030CB BKN100 15/09"
-                       " Q1013 TEMPO 4000 SHRA RMK QFE745");
+    append_wrapped(chunk, std::string(kStation) +
+                              " 311150Z 24008KT 200V280 9999 -SHRA FEW012 SCT030CB BKN100 15/09"
+                              " Q1013 TEMPO 4000 SHRA RMK QFE745");
     out << chunk;
     written += chunk.size();
     out.close();
@@ -190,8 +189,8 @@ void BM_LoadReportFile(benchmark::State& state) {
   const double file_mb = static_cast<double>(file.bytes()) / kMegabyte;
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes()));
   state.counters["file_MB"] = file_mb;
-  state.counters["rss_MB"] = resident;          // after loading, with the text held
-  state.counters["peak_rss_MB"] = peak;         // highest while loading
+  state.counters["rss_MB"] = resident;   // after loading, with the text held
+  state.counters["peak_rss_MB"] = peak;  // highest while loading
   state.counters["peak_x_file"] = peak / file_mb;
   if (!peak_resets) state.SetLabel("peak since start: /proc/self/clear_refs not writable");
 }
