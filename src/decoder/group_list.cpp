@@ -1,34 +1,18 @@
 #include "group_list.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace vorlaks {
-
-namespace {
-const Text kEmpty;
-}
 
 GroupList::GroupList(const std::vector<Text>& entries) {
   for (const Text& e : entries) append(e);
 }
 
-const Text& GroupList::read(int i) const {
-  if (i < 0 || i >= size()) return kEmpty;
-  const int at = i < gap_begin_ ? i : i + gap_size();
-  return slots_[static_cast<std::size_t>(at)];
-}
-
 Text& GroupList::slot(int i) {
   const int at = i < gap_begin_ ? i : i + gap_size();
   return slots_[static_cast<std::size_t>(at)];
-}
-
-void GroupList::replace(int i, TextView t) {
-  if (i >= 0 && i < size()) {
-    slot(i).assign(t);  // assign copes with a view into the same string
-  } else if (i == size()) {
-    append(t);
-  }
 }
 
 void GroupList::move_gap(int to) {
@@ -88,18 +72,29 @@ void GroupList::clear() {
   gap_end_ = capacity();
 }
 
-int GroupList::hoist(TextView keyword, TextView text) {
+int GroupList::hoist(std::span<const Hoisted> keywords) {
   const int n = size();
   move_gap(n);  // the live entries are now slots [0, n)
+  std::array<int, 8> counts{};
+  const std::size_t kinds = std::min(keywords.size(), counts.size());
   // Stable compaction of the other entries toward the back, from the back.
   int write = n;
   for (int read_at = n - 1; read_at >= 0; --read_at) {
     Text& entry = slots_[static_cast<std::size_t>(read_at)];
-    if (entry == keyword) continue;
+    std::size_t k = 0;
+    while (k < kinds && entry != keywords[k].keyword) ++k;
+    if (k < kinds) {
+      ++counts[k];
+      continue;
+    }
     --write;
     if (write != read_at) std::swap(slots_[static_cast<std::size_t>(write)], entry);
   }
-  for (int k = 0; k < write; ++k) slots_[static_cast<std::size_t>(k)].assign(text);
+  // Each keyword's texts go on top of those of the keywords before it.
+  int top = 0;
+  for (std::size_t k = kinds; k-- > 0;) {
+    for (int c = 0; c < counts[k]; ++c) slots_[static_cast<std::size_t>(top++)].assign(keywords[k].text);
+  }
   return write;
 }
 

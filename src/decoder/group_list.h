@@ -1,6 +1,7 @@
 // The working list of one decoding pass: one entry per group, rewritten in place.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "text.h"
@@ -23,11 +24,27 @@ class GroupList {
   [[nodiscard]] int size() const { return capacity() - gap_size(); }
 
   // The text of entry i; the empty text for an index outside the list.
-  [[nodiscard]] const Text& read(int i) const;
+  [[nodiscard]] const Text& read(int i) const {
+    if (i < 0 || i >= size()) return empty_;
+    return slots_[static_cast<std::size_t>(i < gap_begin_ ? i : i + gap_size())];
+  }
 
-  // Entry i becomes t; i equal to the size appends; any other index changes nothing.
-  // `t` may be a view into the list itself.
-  void replace(int i, TextView t);
+  // Entry i becomes the pieces joined; i equal to the size appends; any other index
+  // changes nothing: `groups.replace(at, U"Погода ", groups.read(at))`.
+  // Pieces may be views into the list itself. They are joined into a spare string that
+  // then trades places with the entry, so a list in use allocates nothing here; views
+  // into entry i are not to be used after the call.
+  template <typename... Pieces>
+  void replace(int i, const Pieces&... pieces) {
+    if (i < 0 || i > size()) return;
+    spare_.clear();
+    (spare_.append(TextView(pieces)), ...);
+    if (i == size()) {
+      append(spare_);
+    } else {
+      slot(i).swap(spare_);
+    }
+  }
 
   // Removes entry i; later entries move down by one. Nothing happens outside the list.
   void erase(int i);
@@ -40,11 +57,16 @@ class GroupList {
 
   void clear();
 
-  // Removes every entry equal to `keyword` and puts one `text` per removed entry at the
-  // top, in one linear sweep; returns how many were removed. The result is that of
-  // visiting the entries in order and, at each match, deleting it and inserting `text`
-  // at the top: entries that stood before a match move up, later ones keep their places.
-  int hoist(TextView keyword, TextView text);
+  // For each keyword in turn, removes every entry equal to it and puts one `text` per
+  // removed entry at the top; returns how many were removed in all. The result is that
+  // of walking the entries once per keyword and, at each match, deleting it and
+  // inserting its text at the top, but it takes one linear sweep: the texts of the last
+  // keyword end up first, and the other entries keep their order below them.
+  struct Hoisted {
+    TextView keyword;
+    TextView text;
+  };
+  int hoist(std::span<const Hoisted> keywords);
 
   [[nodiscard]] std::vector<Text> entries() const;
 
@@ -58,6 +80,8 @@ class GroupList {
   std::vector<Text> slots_;  // live: [0, gap_begin_) and [gap_end_, capacity)
   int gap_begin_ = 0;
   int gap_end_ = 0;
+  Text spare_;  // where `replace` joins its pieces
+  static inline const Text empty_;
 };
 
 }  // namespace vorlaks

@@ -6,13 +6,8 @@ namespace vorlaks {
 
 namespace {
 
-struct Keyword {
-  TextView group;
-  TextView sentence;
-};
-
 // Walk order; each sentence goes to the very top, so the last walk's stand first.
-constexpr Keyword kKeywords[] = {
+constexpr GroupList::Hoisted kKeywords[] = {
     {U"METAR", U"Регулярное сообщение."},
     {U"AUTO", U"Автоматические наблюдения."},
     {U"COR", U"Исправление предушего сообщения."},
@@ -24,13 +19,11 @@ constexpr TextView kStation = U"Погода ";
 }  // namespace
 
 int decode_report_types(GroupList& groups) {
-  int count = 0;
-  for (const Keyword& k : kKeywords) count += groups.hoist(k.group, k.sentence);
-  return count;
+  return groups.hoist(kKeywords);
 }
 
 void decode_station(GroupList& groups, int station) {
-  groups.replace(station, cat(kStation, groups.read(station)));
+  groups.replace(station, kStation, groups.read(station));
 }
 
 int decode_time(GroupList& groups, int station, const NoticeHandler& notice) {
@@ -49,7 +42,7 @@ int decode_time(GroupList& groups, int station, const NoticeHandler& notice) {
   if (minute > 14 && minute < 45) minutes = U"30";
   if (minute > 44) ++hour;
   if (hour > 23) hour -= 24;
-  groups.replace(at, cat(integer_text(hour), U":", minutes, U"GMT"));
+  groups.replace(at, integer_text(hour), U":", minutes, U"GMT");
   return at + 1;
 }
 

@@ -36,7 +36,7 @@ void decode_sky(GroupList& groups, ScanRange range, char32_t decimal_separator) 
       if (!base) break;
       const double metres = *base * kFeetPerUnit / kFeetPerMetre;
       if (auto tens = try_tens_text(round_half_even(metres / 10))) {
-        groups.replace(i, cat(amount.opening, *tens, U" м."));
+        groups.replace(i, amount.opening, *tens, U" м.");
       }
       break;
     }

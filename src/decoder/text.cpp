@@ -205,6 +205,11 @@ double truncate(double x) { return std::trunc(x); }
 std::optional<Text> try_integer_text(double integral) {
   if (!std::isfinite(integral)) return std::nullopt;
   if (integral == 0) return Text(U"0");  // no "-0"
+  // Within 2^63 the value is exactly an int64, whose text is much quicker to write.
+  constexpr double kInt64Edge = 9223372036854775808.0;
+  if (integral > -kInt64Edge && integral < kInt64Edge) {
+    return integer_text(static_cast<std::int64_t>(integral));
+  }
   std::array<char, 400> buffer{};        // DBL_MAX has 309 digits
   const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), integral,
                                        std::chars_format::fixed, 0);

@@ -25,7 +25,7 @@ void decode_block(GroupList& groups, int at, char32_t decimal_separator) {
     const Text& e = groups.read(p);
     if (substring(e, 1, 2) != m.code) continue;
     // "FM1200" -> "начиная с 12:00GMT"; characters copied as they are, unchecked.
-    groups.replace(p, cat(m.opening, substring(e, 3, 2), U":", substring(e, 5, 2), U"GMT"));
+    groups.replace(p, m.opening, substring(e, 3, 2), U":", substring(e, 5, 2), U"GMT");
     ++p;
   }
   p = decode_wind(groups, p, decimal_separator);

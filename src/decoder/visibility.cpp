@@ -56,7 +56,8 @@ Lead lead_of(TextView copy) {
 }  // namespace
 
 int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
-  const Text entry = groups.read(at);  // a copy: the entry is rewritten below
+  // Entry `at` is written once, as the last use of this view.
+  const TextView entry = groups.read(at);
   TextView copy = entry;
   if (char_is(copy, 1, U'P')) copy.remove_prefix(1);
 
@@ -77,10 +78,10 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
   if (length(copy) >= 4) {
     if (try_to_int(copy)) {
       if (direction == nullptr) {
-        groups.replace(at, cat(U"Видимость ", copy, U" м."));
+        groups.replace(at, U"Видимость ", copy, U" м.");
       } else {
-        groups.replace(at, cat(U"Видимость ", copy, U" м.", U" Минимальная в направлении на ",
-                               direction->text));
+        groups.replace(at, U"Видимость ", copy, U" м.", U" Минимальная в направлении на ",
+                               direction->text);
       }
       return at + 1;
     }
@@ -90,8 +91,8 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
   if (const int k = position_of(U"KM", copy); k != 0) {
     const Lead lead = lead_of(copy);
     // Copied as written, without conversion.
-    groups.replace(at, cat(lead.text, substring(copy, lead.number_start, k - lead.number_start),
-                           U" км."));
+    groups.replace(at, lead.text, substring(copy, lead.number_start, k - lead.number_start),
+                           U" км.");
     return at + 1;
   }
 
@@ -101,13 +102,13 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
     const int slash = position_of(U"/", copy);
     if (slash == 0) {
       const double miles = to_double(substring(copy, b, s - b), decimal_separator);
-      groups.replace(at, cat(lead.text, integer_text(round_half_even(miles * kKilometresPerMile)),
-                             U" км."));
+      groups.replace(at, lead.text, integer_text(round_half_even(miles * kKilometresPerMile)),
+                             U" км.");
     } else {
       const double numerator = to_double(substring(copy, b, slash - b), decimal_separator);
       const double denominator =
           to_double(substring(copy, slash + 1, s - slash - 1), decimal_separator);
-      groups.replace(at, cat(lead.text, fraction_metres(numerator, denominator, 0), U" м."));
+      groups.replace(at, lead.text, fraction_metres(numerator, denominator, 0), U" м.");
     }
     return at + 1;
   }
@@ -121,7 +122,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
   const double numerator = to_double(substring(next, 1, slash2 - 1), decimal_separator);
   const double denominator =
       to_double(substring(next, slash2 + 1, s2 - slash2 - 1), decimal_separator);
-  groups.replace(at, cat(U"Видимость ", fraction_metres(numerator, denominator, whole), U" м."));
+  groups.replace(at, U"Видимость ", fraction_metres(numerator, denominator, whole), U" м.");
   groups.erase(at + 1);
   return at + 1;
 }

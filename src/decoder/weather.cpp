@@ -1,5 +1,7 @@
 #include "weather.h"
 
+#include <array>
+
 namespace vorlaks {
 
 namespace {
@@ -49,6 +51,21 @@ constexpr Code kCodes[] = {
 
 constexpr int kSweepLimit = 6;
 
+// Whether some code starts with `c`: a group whose front starts none is not swept at
+// all, which spares the Russian sentences and numbers that fill most of the range.
+constexpr bool starts_a_code(char32_t c) {
+  for (const Code& code : kCodes) {
+    if (code.code.front() == c) return true;
+  }
+  return false;
+}
+
+constexpr auto kCodeStarts = [] {
+  std::array<bool, 128> starts{};
+  for (char32_t c = 0; c < 128; ++c) starts[c] = starts_a_code(c);
+  return starts;
+}();
+
 // One pass over the table; returns whether anything was consumed.
 bool sweep(TextView& remainder, Text& collected) {
   bool consumed = false;
@@ -68,7 +85,7 @@ void decode_weather(GroupList& groups, ScanRange range) {
   Text collected;
   for (int i = range.start; i < range.end; ++i) {
     TextView remainder = groups.read(i);
-    if (remainder.empty()) continue;
+    if (remainder.empty() || remainder.front() >= 128 || !kCodeStarts[remainder.front()]) continue;
     collected.clear();
     // A sweep that consumes nothing leaves the remainder as it was, so later sweeps
     // cannot change the outcome either.

@@ -1,5 +1,7 @@
 #include "wind.h"
 
+#include "failure.h"
+
 namespace vorlaks {
 
 namespace {
@@ -38,7 +40,9 @@ Text speed_text(TextView piece, Conversion conversion, char32_t decimal_separato
 }  // namespace
 
 int decode_wind(GroupList& groups, int at, char32_t decimal_separator) {
-  const Text wind = groups.read(at);  // a copy: the entry is rewritten below
+  // Read once: every unit tests and cuts this same text. A view, so every write below
+  // is the last use of it.
+  const TextView wind = groups.read(at);
   for (const Unit& unit : kUnits) {
     const int u = position_of(unit.text, wind);
     if (u == 0) continue;
@@ -48,20 +52,29 @@ int decode_wind(GroupList& groups, int at, char32_t decimal_separator) {
       groups.replace(at, U"Ветер не определен.");
     } else {
       const TextView direction = substring(wind, 1, 3);
-      const Text head = direction == U"VRB"
-                            ? Text(U"Ветер у земли переменный, слабый ")
-                            : cat(U"Ветер у земли ", direction, U" градусов ");
-      // Written before any conversion, so a speed that fails leaves the direction shown.
-      groups.replace(at, head);
+      const bool variable = direction == U"VRB";
+      const TextView opening = variable ? U"Ветер у земли переменный, слабый " : U"Ветер у земли ";
+      const TextView degrees = variable ? TextView{} : direction;
+      const TextView degrees_unit = variable ? U"" : U" градусов ";
       const int g = position_of(U"G", wind);
-      const Text speed =
-          speed_text(substring(wind, 4, (g != 0 ? g : u) - 4), unit.conversion, decimal_separator);
+      Text speed;
+      Text gust;
+      try {
+        speed = speed_text(substring(wind, 4, (g != 0 ? g : u) - 4), unit.conversion,
+                           decimal_separator);
+        if (g != 0) {
+          gust = speed_text(substring(wind, g + 1, u - g - 1), unit.conversion, decimal_separator);
+        }
+      } catch (const DecodeFailure&) {
+        // The direction part is in the entry before any speed is converted.
+        groups.replace(at, opening, degrees, degrees_unit);
+        throw;
+      }
       if (g != 0) {
-        const Text gust = speed_text(substring(wind, g + 1, u - g - 1), unit.conversion,
-                                     decimal_separator);
-        groups.replace(at, cat(head, speed, U" м/с с порывами до ", gust, U" м/с."));
+        groups.replace(at, opening, degrees, degrees_unit, speed, U" м/с с порывами до ", gust,
+                       U" м/с.");
       } else {
-        groups.replace(at, cat(head, speed, U" м/с."));
+        groups.replace(at, opening, degrees, degrees_unit, speed, U" м/с.");
       }
     }
     return at + 1;
@@ -72,8 +85,8 @@ int decode_wind(GroupList& groups, int at, char32_t decimal_separator) {
 int decode_variable_direction(GroupList& groups, int at) {
   const Text& e = groups.read(at);
   if (length(e) != 7 || !char_is(e, 4, U'V')) return at;
-  groups.replace(at, cat(U"Направление ветра меняется от ", substring(e, 1, 3), U" до ",
-                         substring(e, 5, 3), U" градусов."));
+  groups.replace(at, U"Направление ветра меняется от ", substring(e, 1, 3), U" до ",
+                         substring(e, 5, 3), U" градусов.");
   return at + 1;
 }
 

@@ -9,7 +9,7 @@ bool merge(GroupList& groups, int i, TextView keyword, TextView opening) {
   if (groups.read(i) != keyword) return false;
   const Text& runway = groups.read(i + 1);
   if (substring(runway, 1, 3) != U"RWY") return false;
-  groups.replace(i, cat(opening, tail(runway, 4)));
+  groups.replace(i, opening, tail(runway, 4));
   groups.erase(i + 1);
   return true;
 }

@@ -51,13 +51,28 @@ TEST(GroupList, ErasesAndInsertsInAnyOrderKeepTheSequence) {
   }
 }
 
-TEST(GroupList, HoistIsTheSameAsDeleteAndInsertAtTheTop) {
-  GroupList g({U"T1", U"A", U"K", U"B", U"K", U"C"});
-  EXPECT_EQ(g.hoist(U"K", U"T2"), 2);
-  // Each match: delete it, put T2 at the top; later entries keep their places.
-  EXPECT_EQ(g.entries(), (std::vector<Text>{U"T2", U"T2", U"T1", U"A", U"B", U"C"}));
-  EXPECT_EQ(g.hoist(U"Z", U"T3"), 0);
-  EXPECT_EQ(g.size(), 6);
+TEST(GroupList, HoistIsTheSameAsWalkingWithDeleteAndInsertAtTheTop) {
+  const std::vector<Text> before = {U"K2", U"A", U"K1", U"B", U"K1", U"K2", U"C", U"K1"};
+  const GroupList::Hoisted keywords[] = {{U"K1", U"T1"}, {U"K2", U"T2"}};
+
+  // The walk as the report-type stage describes it, one keyword after the other.
+  GroupList walked(before);
+  int walked_count = 0;
+  for (const auto& k : keywords) {
+    const int n = walked.size();
+    for (int i = 0; i < n; ++i) {
+      if (walked.read(i) != k.keyword) continue;
+      walked.erase(i);
+      walked.insert_top(k.text);
+      ++walked_count;
+    }
+  }
+
+  GroupList hoisted(before);
+  EXPECT_EQ(hoisted.hoist(keywords), walked_count);
+  EXPECT_EQ(hoisted.entries(), walked.entries());
+  EXPECT_EQ(hoisted.entries(),
+            (std::vector<Text>{U"T2", U"T2", U"T1", U"T1", U"T1", U"A", U"B", U"C"}));
 }
 
 }  // namespace
