@@ -36,8 +36,8 @@ for t in "${targets[@]}"; do
     echo "fuzz: $t FAILED (status $status); inputs in build/fuzz/artifacts, log in $log"
     exit 1
   fi
-  done_line="$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1 || true)"
-  execs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+  done_line="$(grep -aE '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1 || true)"
+  execs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
   cov="$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$done_line")"
   ft="$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$done_line")"
   corp="$(sed -nE 's/.* corp: ([0-9]+\/[0-9]+[a-zA-Z]*).*/\1/p' <<<"$done_line")"
