@@ -67,11 +67,11 @@ void BM_ScaleWeatherSixSweeps(benchmark::State& state) {
 }
 void BM_ScaleUnknownGroups(benchmark::State& state) { run_scaling(state, U" XYZ123", 1); }
 
-BENCHMARK(BM_ScaleKeywords)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScaleWindShear)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScaleTrendSplitFraction)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScaleWeatherSixSweeps)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScaleUnknownGroups)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleKeywords)->RangeMultiplier(10)->Range(1000, 1000000)->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleWindShear)->RangeMultiplier(10)->Range(1000, 1000000)->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleTrendSplitFraction)->RangeMultiplier(10)->Range(1000, 1000000)->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleWeatherSixSweeps)->RangeMultiplier(10)->Range(1000, 1000000)->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleUnknownGroups)->RangeMultiplier(10)->Range(1000, 1000000)->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

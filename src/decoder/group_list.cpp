@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace vorlaks {
 
@@ -10,90 +9,94 @@ GroupList::GroupList(const std::vector<Text>& entries) {
   for (const Text& e : entries) append(e);
 }
 
-Text& GroupList::slot(int i) {
-  const int at = i < gap_begin_ ? i : i + gap_size();
-  return slots_[static_cast<std::size_t>(at)];
+GroupList::Entry GroupList::store(TextView t) {
+  const Entry e{text_.size(), t.size()};
+  text_.append(t);
+  return e;
 }
 
 void GroupList::move_gap(int to) {
-  // Swapping keeps the spare strings (and their capacity) inside the gap.
-  const auto gap = static_cast<std::size_t>(gap_size());
-  while (gap_begin_ > to) {
-    --gap_begin_;
-    --gap_end_;
-    if (gap != 0) {
-      std::swap(slots_[static_cast<std::size_t>(gap_begin_)], slots_[static_cast<std::size_t>(gap_end_)]);
-    }
+  const auto begin = entries_.begin();
+  if (to < gap_begin_) {
+    std::copy_backward(begin + to, begin + gap_begin_, begin + gap_end_);
+  } else if (to > gap_begin_) {
+    std::copy(begin + gap_end_, begin + gap_end_ + (to - gap_begin_), begin + gap_begin_);
   }
-  while (gap_begin_ < to) {
-    if (gap != 0) {
-      std::swap(slots_[static_cast<std::size_t>(gap_begin_)], slots_[static_cast<std::size_t>(gap_end_)]);
-    }
-    ++gap_begin_;
-    ++gap_end_;
-  }
+  gap_end_ += to - gap_begin_;
+  gap_begin_ = to;
 }
 
 void GroupList::open_gap_at(int i) {
   move_gap(i);
   if (gap_size() > 0) return;
-  // Grow: new slots come at the back, so the entries after the gap shift to the end.
+  // Grow: the new room comes at the back, so the entries after the gap shift to the end.
   const int old_capacity = capacity();
   const int added = old_capacity + 8;
-  slots_.resize(static_cast<std::size_t>(old_capacity + added));
-  for (int k = old_capacity - 1; k >= gap_end_; --k) {
-    std::swap(slots_[static_cast<std::size_t>(k)], slots_[static_cast<std::size_t>(k + added)]);
-  }
+  entries_.resize(static_cast<std::size_t>(old_capacity + added));
+  const auto begin = entries_.begin();
+  std::copy_backward(begin + gap_end_, begin + old_capacity, begin + old_capacity + added);
   gap_end_ += added;
+}
+
+void GroupList::insert_entry(int i, Entry e) {
+  open_gap_at(i);
+  entries_[static_cast<std::size_t>(gap_begin_)] = e;
+  ++gap_begin_;
 }
 
 void GroupList::erase(int i) {
   if (i < 0 || i >= size()) return;
   move_gap(i);
-  slots_[static_cast<std::size_t>(gap_end_)].clear();
   ++gap_end_;
 }
 
 void GroupList::insert_top(TextView t) {
-  open_gap_at(0);
-  slots_[static_cast<std::size_t>(gap_begin_)].assign(t);
-  ++gap_begin_;
+  spare_.assign(t);  // t may point into text_, which store() may move
+  insert_entry(0, store(spare_));
 }
 
 void GroupList::append(TextView t) {
-  open_gap_at(size());
-  slots_[static_cast<std::size_t>(gap_begin_)].assign(t);
-  ++gap_begin_;
+  // Splitting appends pieces of the report, which never point into text_; any other
+  // caller goes through spare_ like insert_top.
+  const bool own = !t.empty() && t.data() >= text_.data() && t.data() < text_.data() + text_.size();
+  if (own) {
+    spare_.assign(t);
+    t = spare_;
+  }
+  insert_entry(size(), store(t));
 }
 
 void GroupList::clear() {
-  for (Text& s : slots_) s.clear();
   gap_begin_ = 0;
   gap_end_ = capacity();
+  text_.clear();
 }
 
 int GroupList::hoist(std::span<const Hoisted> keywords) {
   const int n = size();
-  move_gap(n);  // the live entries are now slots [0, n)
+  move_gap(n);  // the live entries are now [0, n)
   std::array<int, 8> counts{};
   const std::size_t kinds = std::min(keywords.size(), counts.size());
   // Stable compaction of the other entries toward the back, from the back.
   int write = n;
-  for (int read_at = n - 1; read_at >= 0; --read_at) {
-    Text& entry = slots_[static_cast<std::size_t>(read_at)];
+  for (int at = n - 1; at >= 0; --at) {
+    const Entry e = entries_[static_cast<std::size_t>(at)];
+    const TextView text(text_.data() + e.start, e.length);
     std::size_t k = 0;
-    while (k < kinds && entry != keywords[k].keyword) ++k;
+    while (k < kinds && text != keywords[k].keyword) ++k;
     if (k < kinds) {
       ++counts[k];
       continue;
     }
-    --write;
-    if (write != read_at) std::swap(slots_[static_cast<std::size_t>(write)], entry);
+    entries_[static_cast<std::size_t>(--write)] = e;
   }
-  // Each keyword's texts go on top of those of the keywords before it.
+  // Each keyword's texts go on top of those of the keywords before it; entries that
+  // read the same text share its characters.
   int top = 0;
   for (std::size_t k = kinds; k-- > 0;) {
-    for (int c = 0; c < counts[k]; ++c) slots_[static_cast<std::size_t>(top++)].assign(keywords[k].text);
+    if (counts[k] == 0) continue;
+    const Entry e = store(keywords[k].text);
+    for (int c = 0; c < counts[k]; ++c) entries_[static_cast<std::size_t>(top++)] = e;
   }
   return write;
 }
@@ -101,7 +104,7 @@ int GroupList::hoist(std::span<const Hoisted> keywords) {
 std::vector<Text> GroupList::entries() const {
   std::vector<Text> out;
   out.reserve(static_cast<std::size_t>(size()));
-  for (int i = 0; i < size(); ++i) out.push_back(read(i));
+  for (int i = 0; i < size(); ++i) out.emplace_back(read(i));
   return out;
 }
 

@@ -1,6 +1,7 @@
 // The working list of one decoding pass: one entry per group, rewritten in place.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -12,10 +13,12 @@ namespace vorlaks {
 // reading past the end gives the empty text, replacing at the count appends, deleting or
 // replacing further out does nothing.
 //
-// Stored as a gap buffer: deletions come at rising positions as the wind-shear and trend
-// walks move on, so the gap follows them and the pass stays linear in the number of
-// groups. Emptied slots keep their strings, so a list reused for the next report
-// allocates little.
+// The characters of every entry live in one growing text, and an entry is only where its
+// characters start and how many there are. Splitting a report copies it once; a rewrite
+// adds the new text at the end. The entries form a gap buffer: deletions come at rising
+// positions as the wind-shear and trend walks move on, so the gap follows them and the
+// pass stays linear in the number of groups. A list reused for the next report keeps its
+// memory, so decoding report after report allocates next to nothing.
 class GroupList {
  public:
   GroupList() = default;
@@ -23,26 +26,27 @@ class GroupList {
 
   [[nodiscard]] int size() const { return capacity() - gap_size(); }
 
-  // The text of entry i; the empty text for an index outside the list.
-  [[nodiscard]] const Text& read(int i) const {
-    if (i < 0 || i >= size()) return empty_;
-    return slots_[static_cast<std::size_t>(i < gap_begin_ ? i : i + gap_size())];
+  // The text of entry i; the empty text for an index outside the list. The view holds
+  // until the list next changes.
+  [[nodiscard]] TextView read(int i) const {
+    if (i < 0 || i >= size()) return {};
+    const Entry& e = entries_[static_cast<std::size_t>(i < gap_begin_ ? i : i + gap_size())];
+    return {text_.data() + e.start, e.length};
   }
 
   // Entry i becomes the pieces joined; i equal to the size appends; any other index
   // changes nothing: `groups.replace(at, U"Погода ", groups.read(at))`.
-  // Pieces may be views into the list itself. They are joined into a spare string that
-  // then trades places with the entry, so a list in use allocates nothing here; views
-  // into entry i are not to be used after the call.
+  // Pieces may be views into the list itself.
   template <typename... Pieces>
   void replace(int i, const Pieces&... pieces) {
     if (i < 0 || i > size()) return;
     spare_.clear();
     (spare_.append(TextView(pieces)), ...);
+    const Entry stored = store(spare_);
     if (i == size()) {
-      append(spare_);
+      insert_entry(i, stored);
     } else {
-      slot(i).swap(spare_);
+      entry(i) = stored;
     }
   }
 
@@ -71,17 +75,27 @@ class GroupList {
   [[nodiscard]] std::vector<Text> entries() const;
 
  private:
-  [[nodiscard]] int capacity() const { return static_cast<int>(slots_.size()); }
+  struct Entry {
+    std::size_t start = 0;  // in text_
+    std::size_t length = 0;
+  };
+
+  [[nodiscard]] int capacity() const { return static_cast<int>(entries_.size()); }
   [[nodiscard]] int gap_size() const { return gap_end_ - gap_begin_; }
-  [[nodiscard]] Text& slot(int i);
+  [[nodiscard]] Entry& entry(int i) {
+    return entries_[static_cast<std::size_t>(i < gap_begin_ ? i : i + gap_size())];
+  }
+  // Copies t to the end of text_; t must not point into text_.
+  [[nodiscard]] Entry store(TextView t);
   void move_gap(int to);
   void open_gap_at(int i);
+  void insert_entry(int i, Entry e);
 
-  std::vector<Text> slots_;  // live: [0, gap_begin_) and [gap_end_, capacity)
+  std::vector<Entry> entries_;  // live: [0, gap_begin_) and [gap_end_, capacity)
   int gap_begin_ = 0;
   int gap_end_ = 0;
+  Text text_;   // the characters of every entry, old texts included
   Text spare_;  // where `replace` joins its pieces
-  static inline const Text empty_;
 };
 
 }  // namespace vorlaks

@@ -28,7 +28,7 @@ void decode_station(GroupList& groups, int station) {
 
 int decode_time(GroupList& groups, int station, const NoticeHandler& notice) {
   const int at = station + 1;
-  const Text& t = groups.read(at);
+  const TextView t = groups.read(at);
   const int len = length(t);
   if (!char_is(t, len, U'Z')) {
     if (notice) notice(groups, kMissingTimeNotice);

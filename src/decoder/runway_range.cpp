@@ -17,7 +17,7 @@ Text metres_from_feet(TextView piece, char32_t decimal_separator) {
 
 int decode_runway_range(GroupList& groups, int at, char32_t decimal_separator) {
   if (!char_is(groups.read(at), 1, U'R')) return at;
-  const Text s = groups.read(at);  // a copy: the range in feet is written in two steps
+  const Text s(groups.read(at));  // a copy: the range in feet is written in two steps
   const int slash = position_of(U"/", s);
   if (slash == 0) return at;
   const int len = length(s);

@@ -23,7 +23,7 @@ constexpr double kFeetPerMetre = 3.28084;
 
 void decode_sky(GroupList& groups, ScanRange range, char32_t decimal_separator) {
   for (int i = range.start; i < range.end; ++i) {
-    const Text& entry = groups.read(i);
+    const TextView entry = groups.read(i);
     if (entry == U"CLR" || entry == U"SKC") {
       groups.replace(i, U"Небо чистое.");
       continue;

@@ -26,7 +26,7 @@ std::optional<Reading> read_degrees(TextView piece) {
 
 void decode_temperature(GroupList& groups, ScanRange range) {
   for (int i = range.start; i < range.end; ++i) {
-    const Text& entry = groups.read(i);
+    const TextView entry = groups.read(i);
     const int slash = position_of(U"/", entry);
     if (slash != 3 && slash != 4) continue;
     // The dew point follows only a temperature that was written: a runway-state group
@@ -48,7 +48,7 @@ void decode_temperature(GroupList& groups, ScanRange range) {
 
 void decode_pressure(GroupList& groups, ScanRange range, char32_t decimal_separator) {
   for (int i = range.start; i < range.end; ++i) {
-    const Text& entry = groups.read(i);
+    const TextView entry = groups.read(i);
     if (length(entry) != 5) continue;
     if (char_is(entry, 1, U'Q')) {
       groups.replace(i, U"Приведенное давление ", substring(entry, 2, 4), U" мБар.");

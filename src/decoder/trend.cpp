@@ -22,7 +22,7 @@ constexpr Marker kMarkers[] = {
 void decode_block(GroupList& groups, int at, char32_t decimal_separator) {
   int p = at + 1;
   for (const Marker& m : kMarkers) {
-    const Text& e = groups.read(p);
+    const TextView e = groups.read(p);
     if (substring(e, 1, 2) != m.code) continue;
     // "FM1200" -> "начиная с 12:00GMT"; characters copied as they are, unchecked.
     groups.replace(p, m.opening, substring(e, 3, 2), U":", substring(e, 5, 2), U"GMT");
@@ -41,7 +41,7 @@ void decode_trends(GroupList& groups, ScanRange range, char32_t decimal_separato
   for (int k = 0; k < steps; ++k) {
     const int i = range.start + k;
     if (groups.read(i) == U"NOSIG") groups.replace(i, U"Не ожидается значимых изменений погоды.");
-    const Text& e = groups.read(i);
+    const TextView e = groups.read(i);
     if (e == U"TEMPO") {
       groups.replace(i, U"Ожидается непродолжительно:");
     } else if (e == U"BECMG") {

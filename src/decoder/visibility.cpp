@@ -114,7 +114,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
   }
 
   // Whole miles and a fraction written as two groups: "1" then "1/2SM".
-  const Text& next = groups.read(at + 1);
+  const TextView next = groups.read(at + 1);
   const int s2 = position_of(U"SM", next);
   if (s2 == 0) return at;
   const int slash2 = position_of(U"/", next);

@@ -83,7 +83,7 @@ int decode_wind(GroupList& groups, int at, char32_t decimal_separator) {
 }
 
 int decode_variable_direction(GroupList& groups, int at) {
-  const Text& e = groups.read(at);
+  const TextView e = groups.read(at);
   if (length(e) != 7 || !char_is(e, 4, U'V')) return at;
   groups.replace(at, U"Направление ветра меняется от ", substring(e, 1, 3), U" до ",
                          substring(e, 5, 3), U" градусов.");

@@ -7,7 +7,7 @@ namespace {
 // Merges entry i with the runway group after it when entry i is `keyword`.
 bool merge(GroupList& groups, int i, TextView keyword, TextView opening) {
   if (groups.read(i) != keyword) return false;
-  const Text& runway = groups.read(i + 1);
+  const TextView runway = groups.read(i + 1);
   if (substring(runway, 1, 3) != U"RWY") return false;
   groups.replace(i, opening, tail(runway, 4));
   groups.erase(i + 1);
