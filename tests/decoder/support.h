@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "decoder/pass.h"
 #include "reports/encoding.h"
 
@@ -42,5 +44,28 @@ inline Outcome run(std::string_view report, char32_t decimal_separator = U'.') {
 }
 
 inline Lines entries(std::string_view report) { return run(report).entries; }
+
+// A list of the given groups, for calling one decoder at a chosen position.
+inline GroupList list_of(const Lines& groups) {
+  GroupList g;
+  for (const std::string& group : groups) g.append(decode_text(group));
+  return g;
+}
+
+// The entries after "Погода ABCD" and the time text of "ABCD 301230Z <groups>", for
+// the stages that walk the groups after the fixed-position ones.
+inline Lines scanned(std::string_view groups, char32_t decimal_separator = U'.') {
+  const Outcome out = run("ABCD 301230Z " + std::string(groups), decimal_separator);
+  EXPECT_EQ(out.error, "");
+  if (out.entries.size() < 2) return out.entries;
+  return Lines(out.entries.begin() + 2, out.entries.end());
+}
+
+// A row of a table of scanned groups and the lines they give.
+struct ScanCase {
+  const char* why;
+  const char* groups;
+  Lines lines;
+};
 
 }  // namespace vorlaks::testing

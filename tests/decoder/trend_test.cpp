@@ -10,20 +10,6 @@ namespace {
 
 const Lines kHeading = {"Погода ABCD", "12:30GMT"};
 
-// The entries after "Погода ABCD" and the time text of "ABCD 301230Z <groups>".
-Lines scanned(std::string_view groups) {
-  const Outcome out = run("ABCD 301230Z " + std::string(groups));
-  EXPECT_EQ(out.error, "");
-  if (out.entries.size() < 2) return out.entries;
-  return Lines(out.entries.begin() + 2, out.entries.end());
-}
-
-struct ScanCase {
-  const char* why;
-  const char* groups;
-  Lines lines;
-};
-
 TEST(Trend, KeywordsMarkersAndTheGroupsOfABlock) {
   const ScanCase cases[] = {
       {"no significant change", "NOSIG", {"Не ожидается значимых изменений погоды."}},

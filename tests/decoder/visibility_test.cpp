@@ -11,12 +11,6 @@ namespace {
 const std::string kHead = "ABCD 301230Z ";
 const Lines kHeadLines = {"Погода ABCD", "12:30GMT"};
 
-GroupList list_of(const Lines& groups) {
-  GroupList g;
-  for (const std::string& group : groups) g.append(decode_text(group));
-  return g;
-}
-
 std::string joined(const Lines& groups) {
   std::string out;
   for (const std::string& group : groups) out += (out.empty() ? "" : " ") + group;

@@ -8,14 +8,6 @@
 namespace vorlaks::testing {
 namespace {
 
-// The entries after "Погода ABCD" and the time text of "ABCD 301230Z <groups>".
-Lines scanned(std::string_view groups) {
-  const Outcome out = run("ABCD 301230Z " + std::string(groups));
-  EXPECT_EQ(out.error, "");
-  if (out.entries.size() < 2) return out.entries;
-  return Lines(out.entries.begin() + 2, out.entries.end());
-}
-
 struct WeatherCase {
   const char* why;
   const char* group;
