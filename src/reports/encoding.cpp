@@ -22,18 +22,17 @@ std::uint8_t byte_at(std::string_view bytes, std::size_t i) {
   return static_cast<std::uint8_t>(bytes[i]);
 }
 
-}  // namespace
-
-std::optional<Text> decode_utf8(std::string_view bytes) {
-  Text out;
-  out.reserve(bytes.size());
+// Writes the characters of well-formed UTF-8 at `dest`, which has room for one per byte;
+// returns how many, or nothing when the bytes are not well-formed (`decode_utf8`'s rules).
+std::optional<std::size_t> put_utf8_characters(std::string_view bytes, char32_t* dest) {
+  char32_t* const begin = dest;
   std::size_t i = 0;
   const std::size_t n = bytes.size();
   while (i < n) {
     const std::uint8_t b0 = byte_at(bytes, i);
     if (b0 < 0x80) {
       // ASCII runs are the common case: copy them without further tests.
-      out.push_back(b0);
+      *dest++ = b0;
       ++i;
       continue;
     }
@@ -56,9 +55,34 @@ std::optional<Text> decode_utf8(std::string_view bytes) {
       c = (c << 6) | (b & 0x3Fu);
     }
     if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
-    out.push_back(c);
+    *dest++ = c;
     i += static_cast<std::size_t>(extra) + 1;
   }
+  return static_cast<std::size_t>(dest - begin);
+}
+
+// Writes the characters of Windows-1251 bytes at `dest`, which has room for one per byte.
+void put_windows1251_characters(std::string_view bytes, char32_t* dest) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const std::uint8_t b = byte_at(bytes, i);
+    if (b < 0x80) {
+      dest[i] = b;
+    } else if (b < 0xC0) {
+      dest[i] = kWindows1251High[b - 0x80u];
+    } else {
+      dest[i] = 0x0410u + (b - 0xC0u);
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<Text> decode_utf8(std::string_view bytes) {
+  Text out;
+  out.resize(bytes.size());  // never more characters than bytes
+  const std::optional<std::size_t> count = put_utf8_characters(bytes, out.data());
+  if (!count) return std::nullopt;
+  out.resize(*count);
   return out;
 }
 
@@ -116,48 +140,48 @@ char32_t windows1251_character(unsigned char byte) {
 Text decode_windows1251(std::string_view bytes) {
   Text out;
   out.resize(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const std::uint8_t b = byte_at(bytes, i);
-    if (b < 0x80) {
-      out[i] = b;
-    } else if (b < 0xC0) {
-      out[i] = kWindows1251High[b - 0x80u];
-    } else {
-      out[i] = 0x0410u + (b - 0xC0u);
-    }
-  }
+  put_windows1251_characters(bytes, out.data());
   return out;
 }
 
 Text decode_text(std::string_view bytes) {
-  if (auto text = decode_utf8(bytes)) return std::move(*text);
-  return decode_windows1251(bytes);
+  Text out;
+  decode_text_into(bytes, out);
+  return out;
+}
+
+void decode_text_into(std::string_view bytes, Text& out) {
+  out.resize(bytes.size());
+  if (const std::optional<std::size_t> count = put_utf8_characters(bytes, out.data())) {
+    out.resize(*count);
+  } else {
+    put_windows1251_characters(bytes, out.data());
+  }
+}
+
+std::size_t utf8_size(TextView text) {
+  std::size_t size = 0;
+  for (const char32_t c : text) {
+    // A character with no UTF-8 form is written as U+FFFD, three bytes.
+    size += 1 + static_cast<std::size_t>(c >= 0x80) + static_cast<std::size_t>(c >= 0x800) +
+            static_cast<std::size_t>(c >= 0x10000 && c <= 0x10FFFF);
+  }
+  return size;
+}
+
+char* put_utf8(char* dest, TextView text) {
+  for (const char32_t c : text) dest = put_utf8(dest, c);
+  return dest;
 }
 
 void append_utf8(std::string& out, TextView text) {
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-      continue;
-    }
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
-    if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    }
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
+  const std::size_t start = out.size();
+  out.resize(start + utf8_size(text));
+  put_utf8(out.data() + start, text);
 }
 
 std::string to_utf8(TextView text) {
   std::string out;
-  out.reserve(text.size());
   append_utf8(out, text);
   return out;
 }
