@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,6 +155,73 @@ TEST_F(CliTest, DecimalSeparatorIsChosenOnTheCommandLine) {
       "\n")
       << "the C locale's separator is the point";
   EXPECT_EQ(point.status, 1);
+}
+
+// Reports whose characters JSON must escape or carry as UTF-8, one per line of standard
+// input; each output line must parse back to the very texts, and parsing and writing it
+// again must give the same bytes.
+TEST_F(CliTest, JsonLinesParseBackToEveryCharacterOfTheReportsAndEntries) {
+  using Json = nlohmann::ordered_json;
+  const std::string input =
+      "METAR AB\"C\\D 301230Z\n"
+      "METAR ABCD 301230Z \t\x01\x1f\x7f/\n"                           // control characters and DEL
+      "METAR ABCD 301230Z \xd0\x9f\xd0\xbe\xd0\xb3\xf0\x9f\x98\x80\n"  // UTF-8: "Пог" and U+1F600
+      "METAR ABCD 301230Z \xcf\xee\xe3\r\n"                            // Windows-1251: "Пог"
+      "METAR ABCD 3012\rA0Z\n"                                         // a CR inside the report
+      "ABCD 24005MPS\n";                                               // a notice with its CR
+  const Json kRegular = "Регулярное сообщение.";
+  const Json kTime = "12:30GMT";
+  const Json expected[] = {
+      {{"report", "METAR AB\"C\\D 301230Z"},
+       {"entries", {kRegular, "Погода AB\"C\\D", kTime}},
+       {"notices", Json::array()},
+       {"error", nullptr}},
+      {{"report", "METAR ABCD 301230Z \t\x01\x1f\x7f/"},
+       {"entries", {kRegular, "Погода ABCD", kTime, "\t\x01\x1f\x7f/"}},
+       {"notices", Json::array()},
+       {"error", nullptr}},
+      {{"report", "METAR ABCD 301230Z Пог\xf0\x9f\x98\x80"},
+       {"entries", {kRegular, "Погода ABCD", kTime, "Пог\xf0\x9f\x98\x80"}},
+       {"notices", Json::array()},
+       {"error", nullptr}},
+      {{"report", "METAR ABCD 301230Z Пог"},
+       {"entries", {kRegular, "Погода ABCD", kTime, "Пог"}},
+       {"notices", Json::array()},
+       {"error", nullptr}},
+      {{"report", "METAR ABCD 3012\rA0Z"},
+       {"entries", {kRegular, "Погода ABCD", "3012\rA0Z"}},
+       {"notices", Json::array()},
+       {"error", "'2\r' is not a valid integer value."}},
+      {{"report", "ABCD 24005MPS"},
+       {"entries", {"Погода ABCD", "Ветер у земли 240 градусов 05 м/с."}},
+       {"notices", {"Пропущена группа времени\rили неверный порядок групп."}},
+       {"error", nullptr}},
+  };
+
+  const Result r = decode({"--json"}, input);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 1) << "the report with a CR stops with an error";
+  std::istringstream lines(r.out);
+  std::string line;
+  for (const Json& want : expected) {
+    SCOPED_TRACE(want["report"].get<std::string>());
+    ASSERT_TRUE(std::getline(lines, line));
+    const Json got = Json::parse(line, nullptr, false);
+    ASSERT_FALSE(got.is_discarded()) << line;
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(got.dump(), line);
+  }
+  EXPECT_FALSE(std::getline(lines, line)) << "one line per report";
+}
+
+TEST_F(CliTest, AReportLongerThanTheReadBlockComesOutWhole) {
+  const std::string group(3 << 19, 'X');  // past one block of standard input
+  const Result r = decode({}, "METAR ABCD 301230Z " + group + "\nSPECI EFGH 301200Z");
+  EXPECT_TRUE(r.out == "Регулярное сообщение.\nПогода ABCD\n12:30GMT\n" + group +
+                           "\n\nСпециальное сообщение.\nПогода EFGH\n12:00GMT\n")
+      << "the output has " << r.out.size() << " bytes";
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
 }
 
 struct UsageCase {
