@@ -2,17 +2,36 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace vorlaks {
+
+namespace {
+// Sentences are longer than this, groups of a report seldom.
+constexpr std::size_t kShortestShared = 12;
+}  // namespace
 
 GroupList::GroupList(const std::vector<Text>& entries) {
   for (const Text& e : entries) append(e);
 }
 
 GroupList::Entry GroupList::store(TextView t) {
-  const Entry e{text_.size(), t.size()};
+  const std::size_t n = t.size();
+  // A short text costs less to copy again than to look for.
+  if (n < kShortestShared) {
+    const Entry e{text_.size(), n};
+    text_.append(t);
+    return e;
+  }
+  const std::size_t hash = n * 31 + t[0] * 7 + t[n / 2] * 3 + t[n - 1];
+  Entry& recent = recent_[hash % recent_.size()];
+  if (recent.length == n &&
+      std::memcmp(text_.data() + recent.start, t.data(), n * sizeof(char32_t)) == 0) {
+    return recent;
+  }
+  recent = {text_.size(), n};
   text_.append(t);
-  return e;
+  return recent;
 }
 
 void GroupList::move_gap(int to) {
@@ -70,6 +89,7 @@ void GroupList::clear() {
   gap_begin_ = 0;
   gap_end_ = capacity();
   text_.clear();
+  recent_.fill({});
 }
 
 int GroupList::hoist(std::span<const Hoisted> keywords) {

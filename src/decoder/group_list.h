@@ -1,6 +1,7 @@
 // The working list of one decoding pass: one entry per group, rewritten in place.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -85,7 +86,8 @@ class GroupList {
   [[nodiscard]] Entry& entry(int i) {
     return entries_[static_cast<std::size_t>(i < gap_begin_ ? i : i + gap_size())];
   }
-  // Copies t to the end of text_; t must not point into text_.
+  // The characters of t in text_: copied to its end, or, when the same text was stored
+  // lately, those characters again. t must not point into text_.
   [[nodiscard]] Entry store(TextView t);
   void move_gap(int to);
   void open_gap_at(int i);
@@ -96,6 +98,10 @@ class GroupList {
   int gap_end_ = 0;
   Text text_;   // the characters of every entry, old texts included
   Text spare_;  // where `replace` joins its pieces
+  // Texts stored lately, by a hash of their length and a few characters: a report that
+  // repeats a group, or a stage that writes the same sentence again and again, keeps one
+  // copy, so even a pathological report of a million groups stays within the caches.
+  std::array<Entry, 64> recent_{};
 };
 
 }  // namespace vorlaks
