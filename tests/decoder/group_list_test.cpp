@@ -77,3 +77,24 @@ TEST(GroupList, HoistIsTheSameAsWalkingWithDeleteAndInsertAtTheTop) {
 
 }  // namespace
 }  // namespace vorlaks
+
+namespace vorlaks {
+namespace {
+
+TEST(GroupList, EntriesThatShareATextStayApartWhenOneIsRewritten) {
+  const Text sentence = U"Видимость более 10 км.";
+  GroupList g({U"9999", U"9999", U"X"});
+  g.replace(0, sentence);
+  g.replace(1, U"Видимость более ", U"10 км.");  // the same text, joined from pieces
+  g.replace(0, U"Видимость 800 м.");
+  EXPECT_EQ(g.entries(), (std::vector<Text>{U"Видимость 800 м.", sentence, U"X"}));
+  // A reused list forgets what it stored for the report before.
+  g.clear();
+  g.append(U"A");
+  g.replace(1, sentence);
+  g.replace(0, sentence);
+  EXPECT_EQ(g.entries(), (std::vector<Text>{sentence, sentence}));
+}
+
+}  // namespace
+}  // namespace vorlaks
