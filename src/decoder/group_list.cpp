@@ -9,6 +9,11 @@ namespace vorlaks {
 namespace {
 // Sentences are longer than this, groups of a report seldom.
 constexpr std::size_t kShortestShared = 12;
+
+// Whole-text equality that gives up at the first character for most groups.
+bool same_text(TextView a, TextView b) {
+  return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+}
 }  // namespace
 
 GroupList::GroupList(const std::vector<Text>& entries) {
@@ -103,7 +108,7 @@ int GroupList::hoist(std::span<const Hoisted> keywords) {
     const Entry e = entries_[static_cast<std::size_t>(at)];
     const TextView text(text_.data() + e.start, e.length);
     std::size_t k = 0;
-    while (k < kinds && text != keywords[k].keyword) ++k;
+    while (k < kinds && !same_text(text, keywords[k].keyword)) ++k;
     if (k < kinds) {
       ++counts[k];
       continue;

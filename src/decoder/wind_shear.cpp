@@ -18,6 +18,9 @@ bool merge(GroupList& groups, int i, TextView keyword, TextView opening) {
 
 ScanRange decode_wind_shear(GroupList& groups, ScanRange range) {
   for (int i = range.start; i < range.end; ++i) {
+    // Both keywords are five characters starting with "W": most entries stop here.
+    const TextView entry = groups.read(i);
+    if (entry.size() != 5 || entry.front() != U'W') continue;
     if (merge(groups, i, U"WSLDG", U"Сдвиг ветра при посадке на ВПП")) --range.end;
     if (merge(groups, i, U"WSTOF", U"Сдвиг ветра при взлете с ВПП")) --range.end;
   }
