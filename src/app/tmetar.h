@@ -10,6 +10,7 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+struct FileBoxText;
 
 class TMetar : public QWidget {
   Q_OBJECT
@@ -42,6 +43,10 @@ class TMetar : public QWidget {
   void guarded(const Work& work) noexcept;
 
   std::unique_ptr<Dialogs> dialogs_;
+  // The file box's text as the station search reads it, kept from a load or a search until
+  // the box's text changes, so that a search in a large file does not read and convert the
+  // whole box again; null when not kept.
+  std::unique_ptr<FileBoxText> flText_;
 
   QPlainTextEdit* Fl;
   QPushButton* BtOpen;
