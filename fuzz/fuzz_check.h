@@ -22,6 +22,20 @@ namespace vorlaks::fuzz {
   std::abort();
 }
 
+// The report-type keywords and their sentences, written down apart from the decoder so
+// the targets check it against an independent statement. In the order of the walks:
+// each walk puts its sentences at the very top, so the last walk's stand first.
+struct Keyword {
+  TextView group;
+  TextView sentence;
+};
+inline constexpr Keyword kKeywords[] = {
+    {U"METAR", U"Регулярное сообщение."},
+    {U"AUTO", U"Автоматические наблюдения."},
+    {U"COR", U"Исправление предушего сообщения."},
+    {U"SPECI", U"Специальное сообщение."},
+};
+
 inline void check(bool holds, std::string_view what, TextView detail = {}) {
   if (!holds) fail(what, detail);
 }

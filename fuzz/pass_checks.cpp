@@ -12,19 +12,6 @@ namespace {
 constexpr TextView kIntegerSuffix = U"' is not a valid integer value";
 constexpr TextView kFloatSuffix = U"' is not a valid floating point value";
 
-// Keywords in the order the pass walks them; each walk puts its sentences at the very
-// top, so the sentences of the last walk stand first.
-struct Keyword {
-  TextView group;
-  TextView sentence;
-};
-constexpr Keyword kKeywords[] = {
-    {U"METAR", U"Регулярное сообщение."},
-    {U"AUTO", U"Автоматические наблюдения."},
-    {U"COR", U"Исправление предушего сообщения."},
-    {U"SPECI", U"Специальное сообщение."},
-};
-
 bool is_keyword(TextView g) {
   return std::any_of(std::begin(kKeywords), std::end(kKeywords),
                      [g](const Keyword& k) { return k.group == g; });

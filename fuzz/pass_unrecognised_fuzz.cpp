@@ -21,24 +21,13 @@ namespace {
 using vorlaks::Text;
 using vorlaks::TextView;
 using vorlaks::fuzz::check;
+using vorlaks::fuzz::kKeywords;
 
 constexpr char32_t kAlphabet[] = {
     U'a', U'b', U'c', U'd', U'e', U'f', U'g', U'h', U'i', U'j', U'k', U'l', U'm',
     U'n', U'o', U'p', U'q', U'r', U's', U't', U'u', U'v', U'w', U'y', U'z', U'0',
     U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U'ж', U'Ё', U'é', U'€',
     U'\U0001F600', U'\0', U'\t', U'\r', U'\n', char32_t{0xD800}, char32_t{0x110000},
-};
-
-struct Keyword {
-  TextView group;
-  TextView sentence;
-};
-// In the order of the walks; the last walk's sentences stand first.
-constexpr Keyword kKeywords[] = {
-    {U"METAR", U"Регулярное сообщение."},
-    {U"AUTO", U"Автоматические наблюдения."},
-    {U"COR", U"Исправление предушего сообщения."},
-    {U"SPECI", U"Специальное сообщение."},
 };
 
 Text plain_group(FuzzedDataProvider& in) {

@@ -1,9 +1,5 @@
 #include "app/tmetar.h"
 
-#if __has_include(<sys/mman.h>)
-#include <sys/mman.h>  // madvise
-#endif
-
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -28,6 +24,7 @@
 #include "decoder/failure.h"
 #include "decoder/group_list.h"
 #include "decoder/pass.h"
+#include "reports/large_pages.h"
 #include "reports/report_file.h"
 #include "reports/station_search.h"
 #include "vorlaks/version.h"
@@ -131,23 +128,10 @@ bool needsCare(char32_t c) {
   return c == U'\r' || c - 0x2028u < 2u || c - 0xD800u < 0x800u || c - 0xFDD0u < 2u || c > 0xFFFFu;
 }
 
-// Asks for `bytes` at `data` to be backed by large pages where the system offers them:
-// touching hundreds of megabytes page by page costs more than filling them.
-void adviseLargePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
-  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
-  if (bytes < 2 * kLargePage) return;
-  const auto first = (reinterpret_cast<std::uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
-  const auto last = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLargePage - 1);
-  // Only advice: where it is not taken, the pages are ordinary ones.
-  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#endif
-}
-
 // Room for `units` UTF-16 units, to be filled by the caller.
 QString uninitializedText(std::size_t units) {
   QString text(static_cast<qsizetype>(units), Qt::Uninitialized);
-  adviseLargePages(text.data(), units * sizeof(QChar));
+  vorlaks::advise_large_pages(text.data(), units * sizeof(QChar));
   return text;
 }
 
@@ -215,7 +199,7 @@ std::unique_ptr<FileBoxText> boxText(const QPlainTextEdit& box) {
   auto read = std::make_unique<FileBoxText>();
   vorlaks::Text& text = read->text;
   text.reserve(static_cast<std::size_t>(raw.size()));
-  adviseLargePages(text.data(), text.capacity() * sizeof(char32_t));
+  vorlaks::advise_large_pages(text.data(), text.capacity() * sizeof(char32_t));
   text.resize(static_cast<std::size_t>(raw.size()));
   const QChar* in = raw.constData();
   const QChar* const end = in + raw.size();

@@ -1,7 +1,6 @@
 #include "report_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <system_error>
 
 #include "encoding.h"
+#include "large_pages.h"
 
 namespace vorlaks {
 
@@ -34,18 +34,7 @@ std::size_t utf8_length(std::uint8_t lead) {
 template <typename String>
 void make_room(String& buffer, std::size_t count) {
   buffer.reserve(count);
-#ifdef MADV_HUGEPAGE
-  constexpr std::size_t kLargePage = std::size_t{2} << 20;
-  const std::size_t bytes = buffer.capacity() * sizeof(typename String::value_type);
-  const long page_size = ::sysconf(_SC_PAGESIZE);
-  if (bytes >= 2 * kLargePage && page_size > 0) {
-    const auto page = static_cast<std::uintptr_t>(page_size);
-    const auto first = (reinterpret_cast<std::uintptr_t>(buffer.data()) + page - 1) & ~(page - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(buffer.data()) + bytes) & ~(page - 1);
-    // Only advice: where it is not taken, the pages are ordinary ones.
-    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-  }
-#endif
+  advise_large_pages(buffer.data(), buffer.capacity() * sizeof(typename String::value_type));
   buffer.resize(count);
 }
 
