@@ -22,9 +22,9 @@ std::uint8_t byte_at(std::string_view bytes, std::size_t i) {
   return static_cast<std::uint8_t>(bytes[i]);
 }
 
-// Writes the characters of well-formed UTF-8 at `dest`, which has room for one per byte;
-// returns how many, or nothing when the bytes are not well-formed (`decode_utf8`'s rules).
-std::optional<std::size_t> put_utf8_characters(std::string_view bytes, char32_t* dest) {
+// Writes the characters of UTF-8 bytes that `is_utf8` accepted at `dest`, which has room
+// for one per byte; returns how many.
+std::size_t put_valid_utf8(std::string_view bytes, char32_t* dest) {
   char32_t* const begin = dest;
   std::size_t i = 0;
   const std::size_t n = bytes.size();
@@ -36,27 +36,11 @@ std::optional<std::size_t> put_utf8_characters(std::string_view bytes, char32_t*
       ++i;
       continue;
     }
-    int extra = 0;
-    char32_t c = 0;
-    char32_t min = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      extra = 1, c = b0 & 0x1Fu, min = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      extra = 2, c = b0 & 0x0Fu, min = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      extra = 3, c = b0 & 0x07u, min = 0x10000;
-    } else {
-      return std::nullopt;
-    }
-    if (n - i <= static_cast<std::size_t>(extra)) return std::nullopt;
-    for (int k = 1; k <= extra; ++k) {
-      const std::uint8_t b = byte_at(bytes, i + static_cast<std::size_t>(k));
-      if ((b & 0xC0u) != 0x80u) return std::nullopt;
-      c = (c << 6) | (b & 0x3Fu);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    const std::size_t extra = b0 < 0xE0 ? 1 : b0 < 0xF0 ? 2 : 3;
+    char32_t c = b0 & (0x7Fu >> (extra + 1));
+    for (std::size_t k = 1; k <= extra; ++k) c = (c << 6) | (byte_at(bytes, i + k) & 0x3Fu);
     *dest++ = c;
-    i += static_cast<std::size_t>(extra) + 1;
+    i += extra + 1;
   }
   return static_cast<std::size_t>(dest - begin);
 }
@@ -78,11 +62,10 @@ void put_windows1251_characters(std::string_view bytes, char32_t* dest) {
 }  // namespace
 
 std::optional<Text> decode_utf8(std::string_view bytes) {
+  if (!is_utf8(bytes)) return std::nullopt;
   Text out;
   out.resize(bytes.size());  // never more characters than bytes
-  const std::optional<std::size_t> count = put_utf8_characters(bytes, out.data());
-  if (!count) return std::nullopt;
-  out.resize(*count);
+  out.resize(put_valid_utf8(bytes, out.data()));
   return out;
 }
 
@@ -152,8 +135,8 @@ Text decode_text(std::string_view bytes) {
 
 void decode_text_into(std::string_view bytes, Text& out) {
   out.resize(bytes.size());
-  if (const std::optional<std::size_t> count = put_utf8_characters(bytes, out.data())) {
-    out.resize(*count);
+  if (is_utf8(bytes)) {
+    out.resize(put_valid_utf8(bytes, out.data()));
   } else {
     put_windows1251_characters(bytes, out.data());
   }
