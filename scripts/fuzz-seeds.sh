@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-corpus="${VORLAKS_CORPUS_DIR:-$PWD/../shared/corpus}"
+corpus="${VORLAKS_CORPUS_DIR:-$PWD/data}"
 seeds=build/fuzz/seeds
 rm -rf "$seeds"
 for t in pass_utf8 pass_code_points pass_unrecognised conversions report_text station_search; do

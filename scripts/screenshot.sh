@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/default}
-bulletin=${BULLETIN:-../shared/corpus/bulletins/assembled_russia_cis_cp1251_crlf.txt}
+bulletin=${BULLETIN:-data/bulletins/assembled_russia_cis_cp1251_crlf.txt}
 station=${STATION:-UHHH}
 out=docs/screenshot.png
 
