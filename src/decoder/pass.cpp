@@ -60,11 +60,12 @@ std::optional<Text> run_pass(GroupList& groups, TextView report, const PassOptio
   return std::nullopt;
 }
 
-Decoded decode(TextView report, char32_t decimal_separator) {
+Decoded decode(TextView report, char32_t decimal_separator, Mode mode) {
   Decoded out;
   GroupList groups;
   PassOptions options;
   options.decimal_separator = decimal_separator;
+  options.mode = mode;
   options.on_notice = [&out](const GroupList&, TextView notice) {
     out.notices.emplace_back(notice);
   };

@@ -9,11 +9,16 @@
 
 namespace vorlaks {
 
+// The default mode is the decoder as its users have always known it, exactly; the full
+// mode goes on where it stops and reads every group of real traffic into Russian.
+enum class Mode { kDefault, kFull };
+
 struct PassOptions {
   // The decimal separator of the floating-point conversion; the user's locale gives it.
   char32_t decimal_separator = U'.';
   // Told about a missing time group while the pass waits; may be empty.
   NoticeHandler on_notice;
+  Mode mode = Mode::kDefault;
 };
 
 // Splits `report` at every space into `groups` (cleared first) and rewrites the groups
@@ -30,7 +35,8 @@ struct Decoded {
 };
 
 // The whole pass, collecting notices: decode(U"METAR ABCD 301230Z 24005MPS").
-[[nodiscard]] Decoded decode(TextView report, char32_t decimal_separator = U'.');
+[[nodiscard]] Decoded decode(TextView report, char32_t decimal_separator = U'.',
+                             Mode mode = Mode::kDefault);
 
 // Splits a report at every space: n spaces give n + 1 pieces, and a last piece that is
 // empty is dropped. Exposed for tests.

@@ -1,0 +1,91 @@
+// Numbers, units and words of the full-decoding mode, shared by its readers of report
+// groups, remarks and forecasts.
+//
+// The full mode writes in the voice of the default mode's texts, with one difference in
+// numbers: a fraction is written with a decimal comma whatever the user's locale, and a
+// number that a group writes with a point ("QFE 872.9", "RF00.0/000.0") is read with a
+// point whatever the locale. Readers never throw: a group they cannot read is left as
+// written, so every function here says "nothing" rather than fail.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "text.h"
+
+namespace vorlaks {
+
+// What a reader makes of the groups in front of it: the line it writes, and how many
+// groups that line stands for (at least one; "PK WND 27039/51" is three).
+struct Reading {
+  Text line;
+  int groups = 1;
+};
+
+// A reader of the full mode: the groups from the one to read to the end of the part of the
+// report it may look at. Nothing when the first group is not one it knows.
+using Reader = std::optional<Reading> (*)(std::span<const TextView> groups);
+
+// ---- Numbers read from groups (strict: no sign, space, hexadecimal or exponent) ----
+
+// The value of one to nine decimal digits: digits_value(U"0996") == 996.
+// Nothing for U"", U"+1", U" 1", U"1A", U"1234567890".
+[[nodiscard]] std::optional<std::int32_t> digits_value(TextView t);
+
+// A whole number with "M" for minus, as temperatures are written: m_signed_value(U"M05")
+// == -5, m_signed_value(U"12") == 12. Nothing for U"M", U"-5", U"".
+[[nodiscard]] std::optional<std::int32_t> m_signed_value(TextView t);
+
+// A number written with a point whatever the locale: one to nine digits, then optionally
+// "." and one to nine digits. point_value(U"872.9") == 872.9, point_value(U"00.0") == 0.
+// Nothing for U".5", U"5.", U"1,5", U"".
+[[nodiscard]] std::optional<double> point_value(TextView t);
+
+// ---- Numbers written into lines ----
+
+// `value` rounded to `decimals` places (0 to 3; halves to even) with a decimal comma:
+// decimal_text(1018.6, 1) == U"1018,6", decimal_text(0.45, 2) == U"0,45",
+// decimal_text(3.048, 1) == U"3,0", decimal_text(-4.9, 1) == U"-4,9". A value that rounds
+// to zero has no sign: decimal_text(-0.04, 1) == U"0,0". Nothing for a value that is not
+// finite or whose rounded digits would not fit in 15 places.
+[[nodiscard]] std::optional<Text> decimal_text(double value, int decimals);
+
+// Tenths as a decimal with a comma, exactly: tenths_text(156) == U"15,6",
+// tenths_text(-49) == U"-4,9", tenths_text(5) == U"0,5", tenths_text(-5) == U"-0,5".
+[[nodiscard]] Text tenths_text(std::int64_t tenths);
+
+// ---- Units ----
+
+// The default mode's feet per metre; heights in feet become metres with it.
+inline constexpr double kFeetPerMetre = 3.28084;
+inline constexpr double kKilometresPerHourPerKnot = 1.852;
+inline constexpr double kKilometresPerHourPerMetrePerSecond = 3.6;
+inline constexpr double kMillimetresPerInch = 25.4;
+inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
+
+// Knots as whole metres per second, halves to even: speed_from_knots(39) == U"20".
+[[nodiscard]] std::optional<Text> speed_from_knots(double knots);
+
+// A height in feet as metres to the nearest ten, halves to even, as the default mode
+// writes cloud bases: height_from_feet(3000) == U"910", height_from_feet(200) == U"60".
+[[nodiscard]] std::optional<Text> height_from_feet(double feet);
+
+// ---- Times ----
+
+// Four digits "hhmm" as a clock time: clock_text(U"1251") == U"12:51". Hours run to 23 and
+// minutes to 59, and "2400" is the end of a day (a period may end then); nothing else.
+[[nodiscard]] std::optional<Text> clock_text(TextView hhmm);
+
+// ---- Names ----
+
+// A compass point as the default mode's sentences name it: compass_name(U"NE") ==
+// U"северо-восток"; the eight points N, NE, E, SE, S, SW, W, NW; nothing for others.
+[[nodiscard]] std::optional<TextView> compass_name(TextView code);
+
+// A cloud type, plural, as a layer is described: cloud_type_name(U"CB") ==
+// U"кучево-дождевые", cloud_type_name(U"TCU") == U"мощные кучевые"; the genera CI CC CS AC
+// AS NS SC ST CU CB, and ACC, SF, CF and TCU; nothing for others.
+[[nodiscard]] std::optional<TextView> cloud_type_name(TextView code);
+
+}  // namespace vorlaks

@@ -1,0 +1,92 @@
+#include "decoder/words.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+
+#include "reports/encoding.h"
+
+namespace vorlaks {
+namespace {
+
+TEST(Words, NumbersAreReadStrictly) {
+  EXPECT_EQ(digits_value(U"0996"), 996);
+  EXPECT_EQ(digits_value(U"999999999"), 999999999);
+  for (const TextView not_digits : {U"", U"+1", U" 1", U"1A", U"$FF", U"1234567890"}) {
+    SCOPED_TRACE(to_utf8(not_digits));
+    EXPECT_EQ(digits_value(not_digits), std::nullopt);
+  }
+  EXPECT_EQ(m_signed_value(U"M05"), -5);
+  EXPECT_EQ(m_signed_value(U"12"), 12);
+  EXPECT_EQ(m_signed_value(U"M"), std::nullopt);
+  EXPECT_EQ(m_signed_value(U"-5"), std::nullopt);
+}
+
+TEST(Words, APointIsTheDecimalPointWhateverTheLocale) {
+  EXPECT_EQ(point_value(U"872.9"), 872.9);
+  EXPECT_EQ(point_value(U"00.0"), 0.0);
+  EXPECT_EQ(point_value(U"5"), 5.0);
+  for (const TextView not_a_number : {U".5", U"5.", U"1,5", U"", U"1.2.3", U"1e3"}) {
+    SCOPED_TRACE(to_utf8(not_a_number));
+    EXPECT_EQ(point_value(not_a_number), std::nullopt);
+  }
+}
+
+struct DecimalCase {
+  const char* why;
+  double value;
+  int decimals;
+  std::optional<Text> expected;
+};
+
+TEST(Words, DecimalsAreWrittenWithAComma) {
+  const DecimalCase cases[] = {
+      {"one place", 1018.6, 1, U"1018,6"},
+      {"two places, a leading zero", 0.45, 2, U"0,45"},
+      {"rounded", 3.048, 1, U"3,0"},
+      {"negative", -4.9, 1, U"-4,9"},
+      {"halves to even, down", 0.25, 1, U"0,2"},
+      {"halves to even, up", 0.75, 1, U"0,8"},
+      {"a value that rounds to zero has no sign", -0.04, 1, U"0,0"},
+      {"whole numbers have no comma", 995.9, 0, U"996"},
+      {"not finite", std::numeric_limits<double>::infinity(), 1, std::nullopt},
+      {"too many digits", 1e15, 1, std::nullopt},
+      {"places out of range", 1, 4, std::nullopt},
+  };
+  for (const DecimalCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(decimal_text(c.value, c.decimals), c.expected);
+  }
+  EXPECT_EQ(tenths_text(156), U"15,6");
+  EXPECT_EQ(tenths_text(-5), U"-0,5");
+  EXPECT_EQ(tenths_text(std::numeric_limits<std::int64_t>::min()), U"-922337203685477580,8");
+}
+
+TEST(Words, UnitsConvertAsTheDefaultModeDoes) {
+  EXPECT_EQ(speed_from_knots(39), U"20");
+  EXPECT_EQ(speed_from_knots(35), U"18") << "35 kt is 18.005 m/s";
+  EXPECT_EQ(height_from_feet(3000), U"910");
+  EXPECT_EQ(height_from_feet(200), U"60");
+  EXPECT_EQ(height_from_feet(std::numeric_limits<double>::infinity()), std::nullopt);
+}
+
+TEST(Words, ClockTimes) {
+  EXPECT_EQ(clock_text(U"1251"), U"12:51");
+  EXPECT_EQ(clock_text(U"0000"), U"00:00");
+  EXPECT_EQ(clock_text(U"2400"), U"24:00") << "the end of a day";
+  for (const TextView not_a_time : {U"2401", U"2500", U"1260", U"125", U"12:5", U"12510"}) {
+    SCOPED_TRACE(to_utf8(not_a_time));
+    EXPECT_EQ(clock_text(not_a_time), std::nullopt);
+  }
+}
+
+TEST(Words, Names) {
+  EXPECT_EQ(compass_name(U"NE"), U"северо-восток");
+  EXPECT_EQ(compass_name(U"NNE"), std::nullopt);
+  EXPECT_EQ(cloud_type_name(U"TCU"), U"мощные кучевые");
+  EXPECT_EQ(cloud_type_name(U"XX"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vorlaks
