@@ -30,16 +30,12 @@ struct PassOptions {
 // One decoded report.
 struct Decoded {
   std::vector<Text> entries;
-  std::vector<Text> notices;   // each as told, e.g. kMissingTimeNotice
+  std::vector<Text> notices;  // each as told, e.g. kMissingTimeNotice
   std::optional<Text> error;  // the failure message, without the error box's full stop
 };
 
 // The whole pass, collecting notices: decode(U"METAR ABCD 301230Z 24005MPS").
 [[nodiscard]] Decoded decode(TextView report, char32_t decimal_separator = U'.',
                              Mode mode = Mode::kDefault);
-
-// Splits a report at every space: n spaces give n + 1 pieces, and a last piece that is
-// empty is dropped. Exposed for tests.
-void split_groups(GroupList& groups, TextView report);
 
 }  // namespace vorlaks

@@ -40,8 +40,7 @@ Text speed_text(TextView piece, Conversion conversion, char32_t decimal_separato
 }  // namespace
 
 int decode_wind(GroupList& groups, int at, char32_t decimal_separator) {
-  // Read once: every unit tests and cuts this same text. A view, so every write below
-  // is the last use of it.
+  // Read once: every unit tests and cuts this same text.
   const TextView wind = groups.read(at);
   for (const Unit& unit : kUnits) {
     const int u = position_of(unit.text, wind);
@@ -86,7 +85,7 @@ int decode_variable_direction(GroupList& groups, int at) {
   const TextView e = groups.read(at);
   if (length(e) != 7 || !char_is(e, 4, U'V')) return at;
   groups.replace(at, U"Направление ветра меняется от ", substring(e, 1, 3), U" до ",
-                         substring(e, 5, 3), U" градусов.");
+                 substring(e, 5, 3), U" градусов.");
   return at + 1;
 }
 
