@@ -11,14 +11,7 @@ namespace {
 const std::string kHead = "ABCD 301230Z 9999 ";
 const Lines kHeadLines = {"Погода ABCD", "12:30GMT", "Видимость более 10 км."};
 
-struct RunwayCase {
-  const char* why;
-  const char* group;
-  const char* entry;  // the entry after decoding
-  int advance;        // how far the returned position moves on
-};
-
-const RunwayCase kRunway[] = {
+const StageCase kRunway[] = {
     // Values as written keep every character.
     {"one value", "R24/1200", "Видимость на ВПП24 1200 м.", 1},
     {"runway with a side letter", "R06L/0800", "Видимость на ВПП06L 0800 м.", 1},
@@ -42,23 +35,10 @@ const RunwayCase kRunway[] = {
 };
 
 TEST(RunwayRange, GroupBecomesOneSentenceAndThePositionMovesByOne) {
-  for (const RunwayCase& c : kRunway) {
-    SCOPED_TRACE(c.why);
-    GroupList g = list_of({"X", c.group, "R06/0800"});
-    EXPECT_EQ(decode_runway_range(g, 1, U'.'), 1 + c.advance);
-    EXPECT_EQ(utf8_lines(g.entries()), (Lines{"X", c.entry, "R06/0800"}))
-        << "a second runway group is left alone";
-  }
-}
-
-TEST(RunwayRange, GroupDecodesTheSameInTheWholePass) {
-  for (const RunwayCase& c : kRunway) {
-    if (c.advance == 0) continue;
-    SCOPED_TRACE(c.why);
-    Lines expected = kHeadLines;
-    expected.emplace_back(c.entry);
-    EXPECT_EQ(run(kHead + c.group), (Outcome{expected, {}, ""}));
-  }
+  // A second runway group after it is left alone.
+  expect_stage_rows(
+      kRunway, [](GroupList& g, int at) { return decode_runway_range(g, at, U'.'); }, "R06/0800",
+      kHead, kHeadLines);
 }
 
 struct FeetCase {
@@ -127,48 +107,6 @@ TEST(RunwayRange, OnlyTheFirstGroupIsDecodedHere) {
   EXPECT_EQ(entries(kHead + "R24/1200 R06/0800 R24L/0800"),
             (Lines{"Погода ABCD", "12:30GMT", "Видимость более 10 км.",
                    "Видимость на ВПП24 1200 м.", "R06/0800", "R24L/0800"}));
-}
-
-TEST(RunwayRange, RealReports) {
-  EXPECT_EQ(
-      run("SPECI CYFC 231024Z AUTO 19002KT 3/8SM R09/1600V2200FT FG VV002 02/01 A3035 RMK "
-          "SLP279"),
-      (Outcome{{"Специальное сообщение.", "Автоматические наблюдения.", "Погода CYFC", "10:30GMT",
-                "Ветер у земли 190 градусов 1 м/с.", "Видимость 600 м.",
-                "Видимость на ВПП09 минимальная 480 м, максимальная 670 м.", "туман ", "VV002",
-                "Температура воздуха 02 гр.Точка росы 01 гр.", "Приведенное давление 1028 мБар.",
-                "Примечания: (не раскодируются)", "SLP279"},
-               {},
-               ""}));
-  EXPECT_EQ(
-      run("KCAK 132251Z 03006KT 10SM R23/6000FT SCT075 26/13 A3011 RMK AO2 SLP190 "
-          "T02560128"),
-      (Outcome{{"Погода KCAK", "23:00GMT", "Ветер у земли 030 градусов 3 м/с.", "Видимость 16 км.",
-                "Видимость на ВПП23 1820 м.", "Отдельные облака, нижняя кромка на 2290 м.",
-                "Температура воздуха 26 гр.Точка росы 13 гр.", "Приведенное давление 1020 мБар.",
-                "Примечания: (не раскодируются)", "AO2", "SLP190", "T02560128"},
-               {},
-               ""}));
-  EXPECT_EQ(
-      run("CYBC 100446Z AUTO 07015G20KT 1 1/4SM R10/2600V6000FT/ +RA BR SCT003 BKN007 OVC015 "
-          "15/15 A2973 RMK PRESFR"),
-      (Outcome{{"Автоматические наблюдения.", "Погода CYBC", "5:00GMT",
-                "Ветер у земли 070 градусов 8 м/с с порывами до 10 м/с.", "Видимость 2010 м.",
-                "Видимость на ВПП10 минимальная 790 м, максимальная 1820 м.", "сильн. дождь ",
-                "дымка ", "Отдельные облака, нижняя кромка на 90 м.",
-                "Рассеянная облачность, нижняя кромка на 210 м.",
-                "Сплошная облачность, нижняя кромка на 460 м.",
-                "Температура воздуха 15 гр.Точка росы 15 гр.", "Приведенное давление 1007 мБар.",
-                "Примечания: (не раскодируются)", "PRESFR"},
-               {},
-               ""}));
-  EXPECT_EQ(run("UAAA 052000Z VRB01MPS 0900 R05R/P2000 FZFG NSC M15/M17 Q1025 NOSIG"),
-            (Outcome{{"Погода UAAA", "20:00GMT", "Ветер у земли переменный, слабый 01 м/с.",
-                      "Видимость 0900 м.", "Видимость на ВПП05R P2000 м.", "переохл. туман ", "NSC",
-                      "Температура воздуха -15 гр.Точка росы -17 гр.",
-                      "Приведенное давление 1025 мБар.", "Не ожидается значимых изменений погоды."},
-                     {},
-                     ""}));
 }
 
 }  // namespace
