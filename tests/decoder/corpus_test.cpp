@@ -137,9 +137,10 @@ TEST(Corpus, EveryRealReportKeepsThePropertiesOfAPass) {
   }
   EXPECT_GT(reports, 100'000u);
   EXPECT_EQ(faults, 0u);
-  // Real reports rarely hold a value that stops the pass (a missing visibility in miles,
-  // an RVR above the range in feet); a stage that stops on ordinary groups shows here.
-  EXPECT_LT(stopped, reports / 200);
+  // Only groups malformed by their senders stop the pass ("AUTO M 10SM", "10 SM",
+  // "18009G//KT", "VRBO2KT", "231100Z,Z"): 35 reports of the corpus. A stage that stops on
+  // ordinary groups shows here.
+  EXPECT_LE(stopped, 35u);
   EXPECT_LT(noticed, 20u);
   RecordProperty("reports", static_cast<int>(reports));
   RecordProperty("stopped", static_cast<int>(stopped));
@@ -301,6 +302,28 @@ TEST(Corpus, RealReportsLineByLine) {
         "Видимость на ВПП05R P2000 м.", "переохл. туман ", "NSC",
         "Температура воздуха -15 гр.Точка росы -17 гр.", "Приведенное давление 1025 мБар.",
         "Не ожидается значимых изменений погоды."}},
+      // More than, in feet, with a tendency; and as the top of a range.
+      {"CYXJ 132246Z 30006KT 1SM R30/P6000FT/N -RA FU VV013 15/14 A2990 RMK FU8 SLP136 DENSITY "
+       "ALT 2900FT",
+       {"Погода CYXJ", "23:00GMT", "Ветер у земли 300 градусов 3 м/с.", "Видимость 2 км.",
+        "Видимость на ВПП30 P1820 м.", "слаб. дождь ", "дым ", "VV013",
+        "Температура воздуха 15 гр.Точка росы 14 гр.", "Приведенное давление 1013 мБар.",
+        "Примечания: (не раскодируются)", "FU8", "SLP136", "DENSITY", "ALT", "2900FT"}},
+      {"SPECI RKSO 272205Z AUTO 30009KT 7/8SM R27/3500VP6000FT -SN BR VV019 M02/M04 A2993 RMK "
+       "AO2 SLP139 $",
+       {"Специальное сообщение.", "Автоматические наблюдения.", "Погода RKSO", "22:00GMT",
+        "Ветер у земли 300 градусов 5 м/с.", "Видимость 1400 м.",
+        "Видимость на ВПП27 минимальная 1060 м, максимальная P1820 м.", "слаб. снег ", "дымка ",
+        "VV019", "Температура воздуха -02 гр.Точка росы -04 гр.", "Приведенное давление 1014 мБар.",
+        "Примечания: (не раскодируются)", "AO2", "SLP139", "$"}},
+      // An automatic station that could not measure the visibility in miles.
+      {"CZCP 231100Z AUTO VRB03KT ////SM //// SCT009 BKN015 OVC023 M07/M08 A3012",
+       {"Автоматические наблюдения.", "Погода CZCP", "11:00GMT",
+        "Ветер у земли переменный, слабый 2 м/с.", "Видимость неустановлена.", "////",
+        "Отдельные облака, нижняя кромка на 270 м.",
+        "Рассеянная облачность, нижняя кромка на 460 м.",
+        "Сплошная облачность, нижняя кромка на 700 м.",
+        "Температура воздуха -07 гр.Точка росы -08 гр.", "Приведенное давление 1020 мБар."}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.report);

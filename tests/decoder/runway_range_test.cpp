@@ -27,6 +27,15 @@ const StageCase kRunway[] = {
      "Видимость на ВПП24 минимальная 180 м, максимальная 360 м.", 1},
     {"range in feet with a trailing tendency", "R10/2600V6000FT/N",
      "Видимость на ВПП10 минимальная 790 м, максимальная 1820 м.", 1},
+    // "P" and "M" in front of feet stay in front of the metres, as they do without feet.
+    {"more than, in feet", "R24/P1500FT", "Видимость на ВПП24 P450 м.", 1},
+    {"less than, in feet", "R24/M0600FT", "Видимость на ВПП24 M180 м.", 1},
+    {"a range in feet above its top", "R24/0600VP6000FT",
+     "Видимость на ВПП24 минимальная 180 м, максимальная P1820 м.", 1},
+    {"a range in feet below its bottom", "R24/M0600V1200FT",
+     "Видимость на ВПП24 минимальная M180 м, максимальная 360 м.", 1},
+    {"more than, with a tendency after the feet", "R35/P6000FT/N", "Видимость на ВПП35 P1820 м.",
+     1},
     // Not a runway group: kept, the position stays.
     {"no slash", "RMK", "RMK", 0},
     {"no R first", "SCT030", "SCT030", 0},
@@ -84,13 +93,19 @@ struct FailureCase {
 
 TEST(RunwayRange, FeetThatAreNotANumberStopThePass) {
   const FailureCase cases[] = {
-      {"one value with a P", "R24/P1500FT", "R24/P1500FT",
-       "'P1500' is not a valid floating point value"},
-      {"the minimum fails before anything is written", "R24/M0600V1200FT", "R24/M0600V1200FT",
-       "'M0600' is not a valid floating point value"},
-      {"the maximum fails after the minimum is written", "R24/0600VP6000FT",
-       "Видимость на ВПП24 минимальная 180 м,", "'P6000' is not a valid floating point value"},
       {"no value", "R24/FT", "R24/FT", "'' is not a valid floating point value"},
+      {"a letter other than P or M", "R24/A1500FT", "R24/A1500FT",
+       "'A1500' is not a valid floating point value"},
+      {"a lower-case p", "R24/p1500FT", "R24/p1500FT",
+       "'p1500' is not a valid floating point value"},
+      // After a "P" or "M" the message names the number that follows it.
+      {"a second letter after the P", "R24/PP100FT", "R24/PP100FT",
+       "'P100' is not a valid floating point value"},
+      {"a P with no number", "R24/PFT", "R24/PFT", "'' is not a valid floating point value"},
+      {"the minimum fails before anything is written", "R24/MXV1200FT", "R24/MXV1200FT",
+       "'X' is not a valid floating point value"},
+      {"the maximum fails after the minimum is written", "R24/0600VPXFT",
+       "Видимость на ВПП24 минимальная 180 м,", "'X' is not a valid floating point value"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.why);
