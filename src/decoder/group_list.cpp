@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace vorlaks {
 
@@ -26,7 +27,9 @@ char32_t char_at(std::span<const TextView> pieces, std::size_t k) {
 // Whether `t` is the pieces joined; their total length is that of `t`.
 bool holds(TextView t, std::span<const TextView> pieces) {
   for (const TextView p : pieces) {
-    if (t.substr(0, p.size()) != p) return false;
+    if (!p.empty() && std::memcmp(t.data(), p.data(), p.size() * sizeof(char32_t)) != 0) {
+      return false;
+    }
     t.remove_prefix(p.size());
   }
   return true;
@@ -39,7 +42,13 @@ GroupList::GroupList(const std::vector<Text>& entries) {
 
 char32_t* GroupList::room(std::size_t n) {
   if (n > kBlockChars) {
-    return long_texts_.emplace_back(std::make_unique_for_overwrite<char32_t[]>(n)).get();
+    if (long_texts_in_use_ == long_texts_.size()) long_texts_.emplace_back();
+    LongText& t = long_texts_[long_texts_in_use_++];
+    if (t.capacity < n) {
+      t.chars = std::make_unique_for_overwrite<char32_t[]>(n);
+      t.capacity = n;
+    }
+    return t.chars.get();
   }
   if (blocks_in_use_ == 0 || kBlockChars - used_ < n) {
     // The rest of the block stays unused: texts never span two blocks.
@@ -73,6 +82,18 @@ TextView GroupList::store(std::span<const TextView> pieces) {
   const TextView stored(at, n);
   if (recent != nullptr) *recent = stored;
   return stored;
+}
+
+void GroupList::replace_joined(int i, std::span<const TextView> pieces) {
+  if (i < 0 || i > size()) return;
+  const TextView stored = store(pieces);
+  if (i == size()) {
+    insert_entry(i, {stored, {}, false});
+  } else {
+    Entry& e = entry(i);
+    e.text = stored;
+    e.as_written = false;
+  }
 }
 
 void GroupList::move_gap(int to) {
@@ -137,7 +158,7 @@ void GroupList::clear() {
   gap_end_ = capacity();
   blocks_in_use_ = 0;
   used_ = 0;
-  long_texts_.clear();
+  long_texts_in_use_ = 0;
   recent_.fill({});
 }
 

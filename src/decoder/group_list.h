@@ -67,16 +67,8 @@ class GroupList {
   // Pieces may be views into the list itself.
   template <typename... Pieces>
   void replace(int i, const Pieces&... pieces) {
-    if (i < 0 || i > size()) return;
     const std::array<TextView, sizeof...(Pieces)> views{TextView(pieces)...};
-    const TextView stored = store(views);
-    if (i == size()) {
-      insert_entry(i, {stored, {}, false});
-    } else {
-      Entry& e = entry(i);
-      e.text = stored;
-      e.as_written = false;
-    }
+    replace_joined(i, views);
   }
 
   // Removes entry i; later entries move down by one. Nothing happens outside the list.
@@ -132,6 +124,7 @@ class GroupList {
   [[nodiscard]] const Entry& entry(int i) const { return entries_[slot(i)]; }
   [[nodiscard]] Entry& entry(int i) { return entries_[slot(i)]; }
 
+  void replace_joined(int i, std::span<const TextView> pieces);
   // The pieces joined, in characters that stay put until clear(): copied into a block,
   // or, when the same text was stored lately, those characters again.
   [[nodiscard]] TextView store(std::span<const TextView> pieces);
@@ -146,13 +139,18 @@ class GroupList {
   int gap_begin_ = 0;
   int gap_end_ = 0;
 
-  // Characters: blocks of kBlockChars kept from report to report, filled in order, and
-  // texts longer than a block each in one of its own until clear().
+  // Characters: blocks of kBlockChars filled in order, and texts longer than a block each
+  // in one of its own. Both are kept from report to report and used again in order.
   static constexpr std::size_t kBlockChars = 8192;
   std::vector<std::unique_ptr<char32_t[]>> blocks_;
   std::size_t blocks_in_use_ = 0;  // the last of them is being filled
   std::size_t used_ = 0;           // characters taken in the block being filled
-  std::vector<std::unique_ptr<char32_t[]>> long_texts_;
+  struct LongText {
+    std::unique_ptr<char32_t[]> chars;
+    std::size_t capacity = 0;
+  };
+  std::vector<LongText> long_texts_;
+  std::size_t long_texts_in_use_ = 0;
 
   // Texts written lately, by a hash of their length and a few characters: a stage that
   // writes the same sentence again and again keeps one copy, so even a pathological
