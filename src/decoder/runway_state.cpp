@@ -1,0 +1,161 @@
+#include "runway_state.h"
+
+namespace vorlaks {
+
+namespace {
+
+constexpr TextView kOpening = U"Состояние ";
+constexpr TextView kClosedBySnow = U"Аэродром закрыт из-за снега.";
+constexpr TextView kNotReported = U" не сообщается.";
+constexpr TextView kCleared = U"загрязнение устранено";
+
+// WMO table 0919, the deposit, by its code figure.
+constexpr TextView kDeposits[] = {
+    U"чисто и сухо",
+    U"влажно",
+    U"мокро или вода местами",
+    U"иней или изморозь",
+    U"сухой снег",
+    U"мокрый снег",
+    U"слякоть",
+    U"лёд",
+    U"уплотнённый или укатанный снег",
+    U"замёрзшие колеи или гребни",
+};
+
+// The side letters of parallel runways; the old designators add 50 for the right one.
+constexpr int kRightHandOffset = 50;
+constexpr int kAllRunways = 88;
+constexpr int kRepeated = 99;
+
+bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+int digit(char32_t c) { return static_cast<int>(c - U'0'); }
+
+// A two-digit code, or nothing when either character is not a digit.
+std::optional<int> two_digits(TextView t) {
+  if (t.size() != 2 || !is_digit(t[0]) || !is_digit(t[1])) return std::nullopt;
+  return digit(t[0]) * 10 + digit(t[1]);
+}
+
+bool is_side(char32_t c) { return c == U'L' || c == U'C' || c == U'R'; }
+
+// "Состояние ВПП24: " and its kin, or nothing for a designator no runway has.
+std::optional<Text> opening(TextView designator) {
+  if (auto name = runway_name(designator)) return cat(kOpening, *name);
+  const auto number = two_digits(designator);
+  if (!number) return std::nullopt;
+  if (*number == kAllRunways) return cat(kOpening, U"всех ВПП");
+  if (*number == kRepeated) return cat(kOpening, U"ВПП (повтор предыдущего сообщения)");
+  const int right_hand = *number - kRightHandOffset;
+  if (right_hand < 1 || right_hand > 36) return std::nullopt;
+  return cat(kOpening, U"ВПП", right_hand < 10 ? U"0" : U"", integer_text(std::int64_t{right_hand}),
+             U"R");
+}
+
+// WMO table 0519, the extent of the contamination.
+std::optional<TextView> extent_text(char32_t c) {
+  switch (c) {
+    case U'1':
+      return U"степень загрязнения 10 % и менее";
+    case U'2':
+      return U"степень загрязнения от 11 до 25 %";
+    case U'5':
+      return U"степень загрязнения от 26 до 50 %";
+    case U'9':
+      return U"степень загрязнения от 51 до 100 %";
+    case U'/':
+      return U"степень загрязнения не сообщается";
+    default:
+      return std::nullopt;  // 0, 3, 4, 6, 7 and 8 are not defined
+  }
+}
+
+// WMO table 1079, the depth of the deposit.
+std::optional<Text> depth_text(TextView ee) {
+  if (ee == U"//") return Text(U"толщина отложений не измерялась");
+  const auto code = two_digits(ee);
+  if (!code || *code == 91) return std::nullopt;  // 91 is not used
+  if (*code == 0) return Text(U"толщина отложений менее 1 мм");
+  if (*code <= 90) return cat(U"толщина отложений ", integer_text(std::int64_t{*code}), U" мм");
+  if (*code <= 97) {
+    // 92 to 97: 10 to 35 cm in steps of 5.
+    return cat(U"толщина отложений ", integer_text(std::int64_t{(*code - 90) * 5}), U" см");
+  }
+  if (*code == 98) return Text(U"толщина отложений 40 см и более");
+  return Text(U"ВПП не действует");
+}
+
+// WMO table 0366, the friction coefficient or braking action.
+std::optional<Text> friction_text(TextView bb) {
+  if (bb == U"//") return Text(U"коэффициент сцепления не сообщается");
+  const auto code = two_digits(bb);
+  if (!code || *code == 0) return std::nullopt;
+  if (*code <= 90) return cat(U"коэффициент сцепления 0,", bb);
+  switch (*code) {
+    case 91:
+      return Text(U"торможение плохое");
+    case 92:
+      return Text(U"торможение плохое/среднее");
+    case 93:
+      return Text(U"торможение среднее");
+    case 94:
+      return Text(U"торможение среднее/хорошее");
+    case 95:
+      return Text(U"торможение хорошее");
+    case 99:
+      return Text(U"коэффициент сцепления ненадёжен");
+    default:
+      return std::nullopt;  // 96 to 98 are not defined
+  }
+}
+
+// The six characters after the designator: "290050", "CLRD70", "//////".
+std::optional<Text> state_text(TextView designator, TextView state) {
+  auto open = opening(designator);
+  if (!open || state.size() != 6) return std::nullopt;
+  if (state.starts_with(U"CLRD")) {
+    auto friction = friction_text(state.substr(4));
+    if (!friction) return std::nullopt;
+    return cat(*open, U": ", kCleared, U", ", *friction, U".");
+  }
+  if (state == U"//////") return cat(*open, kNotReported);
+  const char32_t e = state[0];
+  if (e != U'/' && !is_digit(e)) return std::nullopt;
+  const TextView deposit =
+      e == U'/' ? TextView(U"вид отложений не сообщается") : kDeposits[digit(e)];
+  const auto extent = extent_text(state[1]);
+  auto depth = depth_text(state.substr(2, 2));
+  auto friction = friction_text(state.substr(4, 2));
+  if (!extent || !depth || !friction) return std::nullopt;
+  return cat(*open, U": ", deposit, U", ", *extent, U", ", *depth, U", ", *friction, U".");
+}
+
+}  // namespace
+
+std::optional<Text> runway_name(TextView designator) {
+  const std::size_t size = designator.size();
+  if (size != 2 && size != 3) return std::nullopt;
+  if (size == 3 && !is_side(designator[2])) return std::nullopt;
+  const auto number = two_digits(designator.substr(0, 2));
+  if (!number || *number < 1 || *number > 36) return std::nullopt;
+  return cat(U"ВПП", designator);
+}
+
+std::optional<Reading> read_runway_state(std::span<const TextView> groups) {
+  if (groups.empty()) return std::nullopt;
+  const TextView group = groups.front();
+  if (group == U"SNOCLO" || group == U"R/SNOCLO") return Reading{Text(kClosedBySnow)};
+  std::optional<Text> line;
+  if (group.size() == 8 && is_digit(group[0])) {
+    // The old form: designator and state without "R" and "/".
+    line = state_text(group.substr(0, 2), group.substr(2));
+  } else if (group.size() >= 10 && group[0] == U'R') {
+    const std::size_t slash = group.find(U'/');
+    if (slash == 3 || slash == 4)
+      line = state_text(group.substr(1, slash - 1), group.substr(slash + 1));
+  }
+  if (!line) return std::nullopt;
+  return Reading{std::move(*line)};
+}
+
+}  // namespace vorlaks
