@@ -1,5 +1,7 @@
 #include "full_body.h"
 
+#include <algorithm>
+
 #include "failure.h"
 #include "group_list.h"
 #include "present_weather.h"
@@ -72,15 +74,15 @@ constexpr Named kSingleWords[] = {
 // visibility, whichever is worse; BLACK before one says that the aerodrome cannot be used
 // for reasons other than the weather.
 constexpr Named kColours[] = {
-    {U"BLU", U"синий (видимость не менее 8 км, облака не ниже 760 м)"},
+    {U"BLU", U"синий (видимость не менее 8 км, нижняя кромка облаков не ниже 760 м)"},
     {U"BLU+", U"синий+"},
-    {U"WHT", U"белый (видимость не менее 5 км, облака не ниже 460 м)"},
-    {U"GRN", U"зелёный (видимость не менее 3700 м, облака не ниже 210 м)"},
-    {U"YLO", U"жёлтый (видимость не менее 1600 м, облака не ниже 90 м)"},
-    {U"YLO1", U"жёлтый 1 (видимость не менее 2500 м, облака не ниже 150 м)"},
-    {U"YLO2", U"жёлтый 2 (видимость не менее 1600 м, облака не ниже 90 м)"},
-    {U"AMB", U"янтарный (видимость не менее 800 м, облака не ниже 60 м)"},
-    {U"RED", U"красный (видимость менее 800 м или облака ниже 60 м)"},
+    {U"WHT", U"белый (видимость не менее 5 км, нижняя кромка облаков не ниже 460 м)"},
+    {U"GRN", U"зелёный (видимость не менее 3700 м, нижняя кромка облаков не ниже 210 м)"},
+    {U"YLO", U"жёлтый (видимость не менее 1600 м, нижняя кромка облаков не ниже 90 м)"},
+    {U"YLO1", U"жёлтый 1 (видимость не менее 2500 м, нижняя кромка облаков не ниже 150 м)"},
+    {U"YLO2", U"жёлтый 2 (видимость не менее 1600 м, нижняя кромка облаков не ниже 90 м)"},
+    {U"AMB", U"янтарный (видимость не менее 800 м, нижняя кромка облаков не ниже 60 м)"},
+    {U"RED", U"красный (видимость менее 800 м или нижняя кромка облаков ниже 60 м)"},
 };
 constexpr TextView kColourOpening = U"Цветовой код аэродрома: ";
 constexpr TextView kBlack = U"BLACK";
@@ -217,7 +219,7 @@ std::optional<Reading> read_visibility(TextView group) {
     return line(cat(U"Видимость ", number_text(value), U" м", kNoDirection));
   }
   // A second visibility group is the least visibility, with the direction it lies in.
-  const Text minimum = cat(U"Минимальная видимость ", number_text(value), U" м");
+  constexpr TextView kMinimum = U"Минимальная видимость ";
   if (rest.empty()) {
     // Alone, 9999 can only be the prevailing visibility; any other value must be one that
     // visibility is reported in (steps of 50 m to 800 m, of 100 m to 5 km, then of 1 km),
@@ -226,11 +228,11 @@ std::optional<Reading> read_visibility(TextView group) {
     const std::int32_t metres = *digits_value(value);
     const std::int32_t step = metres < 800 ? 50 : metres < 5000 ? 100 : 1000;
     if (metres % step != 0) return std::nullopt;
-    return line(cat(minimum, U"."));
+    return line(cat(kMinimum, number_text(value), U" м."));
   }
-  if (rest == U"//") return line(cat(minimum, kNoDirection));
+  if (rest == U"//") return line(cat(kMinimum, number_text(value), U" м", kNoDirection));
   if (const auto direction = compass_name(rest)) {
-    return line(cat(minimum, U" в направлении на ", *direction, U"."));
+    return line(cat(kMinimum, number_text(value), U" м в направлении на ", *direction, U"."));
   }
   return std::nullopt;
 }
@@ -333,12 +335,10 @@ std::optional<Reading> read_correction(TextView group) {
 // ---- Rainfall ----
 
 // A rainfall amount written with one decimal after the point: "02.5".
-std::optional<Text> rainfall_text(TextView t) {
+std::optional<double> rainfall_value(TextView t) {
   const std::size_t point = t.find(U'.');
   if (point == TextView::npos || point + 2 != t.size()) return std::nullopt;
-  const auto millimetres = point_value(t);
-  if (!millimetres) return std::nullopt;
-  return decimal_text(*millimetres, 1);
+  return point_value(t);
 }
 
 std::optional<Reading> read_rainfall(TextView group) {
@@ -346,30 +346,36 @@ std::optional<Reading> read_rainfall(TextView group) {
   const TextView amounts = group.substr(2);
   const std::size_t slash = amounts.find(U'/');
   if (slash == TextView::npos) return std::nullopt;
-  const auto last_ten_minutes = rainfall_text(amounts.substr(0, slash));
-  const auto since_nine = rainfall_text(amounts.substr(slash + 1));
+  const auto last_ten_minutes = rainfall_value(amounts.substr(0, slash));
+  const auto since_nine = rainfall_value(amounts.substr(slash + 1));
   if (!last_ten_minutes || !since_nine) return std::nullopt;
-  return line(cat(U"Осадки за последние 10 минут ", *last_ten_minutes,
-                  U" мм, с 09:00 местного времени ", *since_nine, U" мм."));
+  // At most nine digits before the point: always written.
+  return line(cat(U"Осадки за последние 10 минут ", *decimal_text(*last_ten_minutes, 1),
+                  U" мм, с 09:00 местного времени ", *decimal_text(*since_nine, 1), U" мм."));
 }
 
 // ---- The sea ----
 
-std::optional<Text> sea_state_text(TextView code) {
+// The state of the sea ("3", "/") or the wave height in decimetres ("12", "///") after
+// "S" or "H", checked before anything is written.
+bool is_sea_part(TextView sea) {
+  const TextView code = sea.substr(std::min<std::size_t>(1, sea.size()));
+  if (sea.starts_with(U"S")) return code.size() == 1 && (code == U"/" || is_digit(code[0]));
+  if (sea.starts_with(U"H"))
+    return code.size() >= 1 && code.size() <= 3 && (all_slashes(code) || all_digits(code));
+  return false;
+}
+
+Text sea_part_text(TextView sea) {
+  const TextView code = sea.substr(1);
+  if (sea.starts_with(U"H")) {
+    if (all_slashes(code)) return Text(U"высота волны не определяется");
+    return cat(U"высота волны ", tenths_text(*digits_value(code)), U" м");
+  }
   if (code == U"/") return Text(U"состояние моря не определяется");
-  if (code.size() != 1 || !is_digit(code[0])) return std::nullopt;
   const int state = static_cast<int>(code[0] - U'0');
   return cat(U"состояние моря ", code, U" ", plural_form(state, U"балл", U"балла", U"баллов"),
              U" (", kSeaStates[state], U")");
-}
-
-// Decimetres in metres: "12" -> "1,2 м".
-std::optional<Text> wave_height_text(TextView code) {
-  if (code.empty() || code.size() > 3) return std::nullopt;
-  if (all_slashes(code)) return Text(U"высота волны не определяется");
-  const auto decimetres = digits_value(code);
-  if (!decimetres) return std::nullopt;
-  return cat(U"высота волны ", tenths_text(*decimetres), U" м");
 }
 
 std::optional<Reading> read_sea(TextView group) {
@@ -381,21 +387,15 @@ std::optional<Reading> read_sea(TextView group) {
   const std::size_t temperature_size = group.substr(1).starts_with(U"M") ? 3 : 2;
   const TextView temperature = group.substr(1, temperature_size);
   const TextView rest = group.substr(1 + temperature.size());
-  if (!rest.starts_with(U"/")) return std::nullopt;
+  if (!rest.starts_with(U"/") || !is_sea_part(rest.substr(1))) return std::nullopt;
   const TextView sea = rest.substr(1);
-  std::optional<Text> sea_text;
-  if (sea.starts_with(U"S")) {
-    sea_text = sea_state_text(sea.substr(1));
-  } else if (sea.starts_with(U"H")) {
-    sea_text = wave_height_text(sea.substr(1));
+  if (temperature == U"//") {
+    return line(cat(U"Температура воды не определяется, ", sea_part_text(sea), U"."));
   }
-  if (!sea_text) return std::nullopt;
-  if (temperature == U"//")
-    return line(cat(U"Температура воды не определяется, ", *sea_text, U"."));
   const auto degrees = m_signed_value(temperature);
-  if (!degrees) return std::nullopt;
-  return line(
-      cat(U"Температура воды ", integer_text(std::int64_t{*degrees}), U" гр., ", *sea_text, U"."));
+  if (!degrees || temperature.size() != temperature_size) return std::nullopt;
+  return line(cat(U"Температура воды ", integer_text(std::int64_t{*degrees}), U" гр., ",
+                  sea_part_text(sea), U"."));
 }
 
 // ---- Wind shear ----
@@ -424,8 +424,13 @@ std::optional<Reading> read_wind_shear(std::span<const TextView> groups) {
 
 // ---- Runway visual range ----
 
-// One value of a range: "P2000", "M0050", "0600"; with `feet`, in feet.
-std::optional<Text> range_value_text(TextView value, bool feet) {
+// One value of a range taken apart: "более " or "менее " for P or M, and four digits.
+struct RangeValue {
+  TextView mark;
+  TextView digits;
+};
+
+std::optional<RangeValue> range_value(TextView value) {
   TextView mark;
   if (value.starts_with(U"P")) {
     mark = U"более ";
@@ -435,10 +440,14 @@ std::optional<Text> range_value_text(TextView value, bool feet) {
     value.remove_prefix(1);
   }
   if (value.size() != 4 || !all_digits(value)) return std::nullopt;
-  if (!feet) return cat(mark, number_text(value), U" м");
-  const auto metres = range_from_feet(*digits_value(value));
-  if (!metres) return std::nullopt;
-  return cat(mark, *metres, U" м");
+  return RangeValue{mark, value};
+}
+
+// Metres as written, or feet in metres cut toward zero to tens.
+Text range_text(RangeValue value, bool feet) {
+  if (!feet) return cat(value.mark, number_text(value.digits), U" м");
+  // Four digits of feet always give a finite number of metres.
+  return cat(value.mark, *range_from_feet(*digits_value(value.digits)), U" м");
 }
 
 constexpr Named kTendencies[] = {
@@ -457,11 +466,12 @@ std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
   if (group == U"R///////") return line(cat(U"Видимость на ВПП", kNotDetermined));
   const std::size_t slash = group.find(U'/', 1);
   if (slash == TextView::npos) return std::nullopt;
-  const auto runway = runway_name(group.substr(1, slash - 1));
-  if (!runway) return std::nullopt;
+  const TextView designator = group.substr(1, slash - 1);
   TextView rest = group.substr(slash + 1);
   // Four slashes (and one more for the tendency) for a range not observed.
   if (all_slashes(rest) && (rest.size() == 4 || rest.size() == 5)) {
+    const auto runway = runway_name(designator);
+    if (!runway) return std::nullopt;
     return line(cat(U"Видимость на ", *runway, kNotDetermined));
   }
 
@@ -476,16 +486,17 @@ std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
   const bool feet = rest.ends_with(U"FT");
   if (feet) rest.remove_suffix(2);
   const std::size_t v = rest.find(U'V');
-  if (v == TextView::npos) {
-    const auto value = range_value_text(rest, feet);
-    if (!value) return std::nullopt;
-    return line(cat(U"Видимость на ", *runway, U" ", *value, tendency_words, U"."));
+  const auto first = range_value(rest.substr(0, v));
+  const auto second = v == TextView::npos ? std::nullopt : range_value(rest.substr(v + 1));
+  if (!first || (v != TextView::npos && !second)) return std::nullopt;
+  const auto runway = runway_name(designator);
+  if (!runway) return std::nullopt;
+  if (!second) {
+    return line(
+        cat(U"Видимость на ", *runway, U" ", range_text(*first, feet), tendency_words, U"."));
   }
-  const auto minimum = range_value_text(rest.substr(0, v), feet);
-  const auto maximum = range_value_text(rest.substr(v + 1), feet);
-  if (!minimum || !maximum) return std::nullopt;
-  return line(cat(U"Видимость на ", *runway, U" минимальная ", *minimum, U", максимальная ",
-                  *maximum, tendency_words, U"."));
+  return line(cat(U"Видимость на ", *runway, U" минимальная ", range_text(*first, feet),
+                  U", максимальная ", range_text(*second, feet), tendency_words, U"."));
 }
 
 std::optional<Text> cloud_type_line(TextView group) {

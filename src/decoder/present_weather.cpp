@@ -77,35 +77,54 @@ TextView agreeing(const Adjective& adjective, Gender gender) {
   return adjective[static_cast<std::size_t>(gender)];
 }
 
-// The words of what follows intensity and vicinity: "ливневый дождь, снег".
-std::optional<Text> body_text(TextView rest) {
-  for (const Phrase& p : kPhrases) {
-    if (rest == p.code) return Text(p.phrase);
-  }
+// What follows intensity and vicinity, taken apart: a phrase of its own, or a descriptor
+// (SH, TS, FZ or none) and up to three phenomena.
+struct Parts {
+  const Phrase* phrase = nullptr;
   TextView descriptor;
-  if (rest.starts_with(U"SH") || rest.starts_with(U"TS") || rest.starts_with(U"FZ")) {
-    descriptor = rest.substr(0, 2);
-    rest.remove_prefix(2);
-  }
-  Text names;
-  const Phenomenon* first = nullptr;
-  for (int n = 0; !rest.empty(); ++n) {
-    const Phenomenon* p = n < kMostPhenomena ? phenomenon_of(rest.substr(0, 2)) : nullptr;
-    if (p == nullptr) return std::nullopt;
-    if (first == nullptr) {
-      first = p;
-      if (descriptor == U"SH") names = cat(agreeing(kShowery, p->gender), U" ");
-      if (descriptor == U"FZ") names = cat(agreeing(kFreezing, p->gender), U" ");
-    } else {
-      names.append(U", ");
+  std::array<const Phenomenon*, kMostPhenomena> phenomena{};
+  std::size_t count = 0;
+};
+
+std::optional<Parts> parts_of(TextView rest) {
+  Parts parts;
+  for (const Phrase& p : kPhrases) {
+    if (rest == p.code) {
+      parts.phrase = &p;
+      return parts;
     }
-    names.append(p->name);
+  }
+  if (rest.starts_with(U"SH") || rest.starts_with(U"TS") || rest.starts_with(U"FZ")) {
+    parts.descriptor = rest.substr(0, 2);
     rest.remove_prefix(2);
   }
-  if (descriptor == U"TS") return first == nullptr ? Text(U"гроза") : cat(U"гроза, ", names);
-  if (descriptor == U"SH" && first == nullptr) return Text(U"ливень");
-  if (first == nullptr) return std::nullopt;  // nothing, or a freezing without what freezes
-  return names;
+  while (!rest.empty()) {
+    const Phenomenon* p = phenomenon_of(rest.substr(0, 2));
+    if (p == nullptr || parts.count == parts.phenomena.size()) return std::nullopt;
+    parts.phenomena[parts.count++] = p;
+    rest.remove_prefix(2);
+  }
+  // A shower or a thunderstorm may stand alone; freezing needs what freezes.
+  if (parts.count == 0 && parts.descriptor != U"SH" && parts.descriptor != U"TS") {
+    return std::nullopt;
+  }
+  return parts;
+}
+
+// "ливневый дождь, снег", "гроза, дождь", "ливень".
+Text body_text(const Parts& parts) {
+  if (parts.phrase != nullptr) return Text(parts.phrase->phrase);
+  Text words;
+  if (parts.descriptor == U"TS") words = U"гроза";
+  if (parts.descriptor == U"SH" && parts.count == 0) words = U"ливень";
+  for (std::size_t i = 0; i < parts.count; ++i) {
+    const Phenomenon& p = *parts.phenomena[i];
+    if (!words.empty()) words.append(U", ");
+    if (i == 0 && parts.descriptor == U"SH") words.append(cat(agreeing(kShowery, p.gender), U" "));
+    if (i == 0 && parts.descriptor == U"FZ") words.append(cat(agreeing(kFreezing, p.gender), U" "));
+    words.append(p.name);
+  }
+  return words;
 }
 
 }  // namespace
@@ -121,9 +140,10 @@ std::optional<Text> weather_line(TextView group) {
   }
   const bool vicinity = !recent && intensity.empty() && rest.starts_with(U"VC");
   if (vicinity) rest.remove_prefix(2);
-  const auto body = body_text(rest);
-  if (!body) return std::nullopt;
-  const Text words = cat(intensity, *body, vicinity ? U" в окрестности аэродрома" : U"");
+  const auto parts = parts_of(rest);
+  if (!parts) return std::nullopt;
+  const Text words =
+      cat(intensity, body_text(*parts), vicinity ? U" в окрестности аэродрома" : U"");
   if (recent) return cat(U"Явления предшествующей погоды: ", words, U".");
   return cat(capitalized(words), U".");
 }

@@ -39,17 +39,44 @@ std::optional<int> two_digits(TextView t) {
 
 bool is_side(char32_t c) { return c == U'L' || c == U'C' || c == U'R'; }
 
-// "Состояние ВПП24: " and its kin, or nothing for a designator no runway has.
-std::optional<Text> opening(TextView designator) {
-  if (auto name = runway_name(designator)) return cat(kOpening, *name);
+// Runways are numbered 01 to 36, with a side letter for parallel ones.
+bool is_runway(TextView designator) {
+  const std::size_t size = designator.size();
+  if (size != 2 && size != 3) return false;
+  if (size == 3 && !is_side(designator[2])) return false;
+  const auto number = two_digits(designator.substr(0, 2));
+  return number && *number >= 1 && *number <= 36;
+}
+
+// Up to three pieces of words, none of them allocated: a lead, a number from the group or a
+// table, an end. A group is checked whole before any line is written.
+struct Words {
+  TextView lead;
+  TextView number = {};
+  TextView end = {};
+};
+
+// The right-hand runway of an old designator (51 to 86: 01R to 36R), or nothing.
+std::optional<int> right_hand_runway(int designator) {
+  const int runway = designator - kRightHandOffset;
+  if (runway < 1 || runway > 36) return std::nullopt;
+  return runway;
+}
+
+bool is_designator(TextView designator) {
+  if (is_runway(designator)) return true;
   const auto number = two_digits(designator);
-  if (!number) return std::nullopt;
-  if (*number == kAllRunways) return cat(kOpening, U"всех ВПП");
-  if (*number == kRepeated) return cat(kOpening, U"ВПП (повтор предыдущего сообщения)");
-  const int right_hand = *number - kRightHandOffset;
-  if (right_hand < 1 || right_hand > 36) return std::nullopt;
-  return cat(kOpening, U"ВПП", right_hand < 10 ? U"0" : U"", integer_text(std::int64_t{right_hand}),
-             U"R");
+  return number && (*number == kAllRunways || *number == kRepeated || right_hand_runway(*number));
+}
+
+// "Состояние ВПП24" and its kin, for a designator that is_designator accepts.
+Text opening(TextView designator) {
+  if (is_runway(designator)) return cat(kOpening, U"ВПП", designator);
+  const int number = *two_digits(designator);
+  if (number == kAllRunways) return cat(kOpening, U"всех ВПП");
+  if (number == kRepeated) return cat(kOpening, U"ВПП (повтор предыдущего сообщения)");
+  const int runway = *right_hand_runway(number);
+  return cat(kOpening, U"ВПП", runway < 10 ? U"0" : U"", integer_text(std::int64_t{runway}), U"R");
 }
 
 // WMO table 0519, the extent of the contamination.
@@ -70,40 +97,41 @@ std::optional<TextView> extent_text(char32_t c) {
   }
 }
 
+// 92 to 97: 10 to 35 cm in steps of 5.
+constexpr TextView kCentimetres[] = {U"10", U"15", U"20", U"25", U"30", U"35"};
+
 // WMO table 1079, the depth of the deposit.
-std::optional<Text> depth_text(TextView ee) {
-  if (ee == U"//") return Text(U"толщина отложений не измерялась");
+std::optional<Words> depth_words(TextView ee) {
+  constexpr TextView kDepth = U"толщина отложений ";
+  if (ee == U"//") return Words{U"толщина отложений не измерялась"};
   const auto code = two_digits(ee);
   if (!code || *code == 91) return std::nullopt;  // 91 is not used
-  if (*code == 0) return Text(U"толщина отложений менее 1 мм");
-  if (*code <= 90) return cat(U"толщина отложений ", integer_text(std::int64_t{*code}), U" мм");
-  if (*code <= 97) {
-    // 92 to 97: 10 to 35 cm in steps of 5.
-    return cat(U"толщина отложений ", integer_text(std::int64_t{(*code - 90) * 5}), U" см");
-  }
-  if (*code == 98) return Text(U"толщина отложений 40 см и более");
-  return Text(U"ВПП не действует");
+  if (*code == 0) return Words{U"толщина отложений менее 1 мм"};
+  if (*code <= 90) return Words{kDepth, ee[0] == U'0' ? ee.substr(1) : ee, U" мм"};
+  if (*code <= 97) return Words{kDepth, kCentimetres[*code - 92], U" см"};
+  if (*code == 98) return Words{U"толщина отложений 40 см и более"};
+  return Words{U"ВПП не действует"};
 }
 
 // WMO table 0366, the friction coefficient or braking action.
-std::optional<Text> friction_text(TextView bb) {
-  if (bb == U"//") return Text(U"коэффициент сцепления не сообщается");
+std::optional<Words> friction_words(TextView bb) {
+  if (bb == U"//") return Words{U"коэффициент сцепления не сообщается"};
   const auto code = two_digits(bb);
   if (!code || *code == 0) return std::nullopt;
-  if (*code <= 90) return cat(U"коэффициент сцепления 0,", bb);
+  if (*code <= 90) return Words{U"коэффициент сцепления 0,", bb};
   switch (*code) {
     case 91:
-      return Text(U"торможение плохое");
+      return Words{U"торможение плохое"};
     case 92:
-      return Text(U"торможение плохое/среднее");
+      return Words{U"торможение плохое/среднее"};
     case 93:
-      return Text(U"торможение среднее");
+      return Words{U"торможение среднее"};
     case 94:
-      return Text(U"торможение среднее/хорошее");
+      return Words{U"торможение среднее/хорошее"};
     case 95:
-      return Text(U"торможение хорошее");
+      return Words{U"торможение хорошее"};
     case 99:
-      return Text(U"коэффициент сцепления ненадёжен");
+      return Words{U"коэффициент сцепления ненадёжен"};
     default:
       return std::nullopt;  // 96 to 98 are not defined
   }
@@ -111,33 +139,30 @@ std::optional<Text> friction_text(TextView bb) {
 
 // The six characters after the designator: "290050", "CLRD70", "//////".
 std::optional<Text> state_text(TextView designator, TextView state) {
-  auto open = opening(designator);
-  if (!open || state.size() != 6) return std::nullopt;
+  if (state.size() != 6 || !is_designator(designator)) return std::nullopt;
   if (state.starts_with(U"CLRD")) {
-    auto friction = friction_text(state.substr(4));
+    const auto friction = friction_words(state.substr(4));
     if (!friction) return std::nullopt;
-    return cat(*open, U": ", kCleared, U", ", *friction, U".");
+    return cat(opening(designator), U": ", kCleared, U", ", friction->lead, friction->number,
+               friction->end, U".");
   }
-  if (state == U"//////") return cat(*open, kNotReported);
+  if (state == U"//////") return cat(opening(designator), kNotReported);
   const char32_t e = state[0];
   if (e != U'/' && !is_digit(e)) return std::nullopt;
   const TextView deposit =
       e == U'/' ? TextView(U"вид отложений не сообщается") : kDeposits[digit(e)];
   const auto extent = extent_text(state[1]);
-  auto depth = depth_text(state.substr(2, 2));
-  auto friction = friction_text(state.substr(4, 2));
+  const auto depth = depth_words(state.substr(2, 2));
+  const auto friction = friction_words(state.substr(4, 2));
   if (!extent || !depth || !friction) return std::nullopt;
-  return cat(*open, U": ", deposit, U", ", *extent, U", ", *depth, U", ", *friction, U".");
+  return cat(opening(designator), U": ", deposit, U", ", *extent, U", ", depth->lead, depth->number,
+             depth->end, U", ", friction->lead, friction->number, friction->end, U".");
 }
 
 }  // namespace
 
 std::optional<Text> runway_name(TextView designator) {
-  const std::size_t size = designator.size();
-  if (size != 2 && size != 3) return std::nullopt;
-  if (size == 3 && !is_side(designator[2])) return std::nullopt;
-  const auto number = two_digits(designator.substr(0, 2));
-  if (!number || *number < 1 || *number > 36) return std::nullopt;
+  if (!is_runway(designator)) return std::nullopt;
   return cat(U"ВПП", designator);
 }
 
