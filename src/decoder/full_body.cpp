@@ -110,12 +110,7 @@ constexpr TextView kCorrectionOrdinals[] = {
     U"шестое", U"седьмое", U"восьмое", U"девятое",   U"десятое",
 };
 
-const Named* find(std::span<const Named> table, TextView code) {
-  for (const Named& row : table) {
-    if (row.code == code) return &row;
-  }
-  return nullptr;
-}
+const Named* find(std::span<const Named> table, TextView code) { return find_code(table, code); }
 
 std::optional<Reading> read_weather(TextView group) {
   auto text = weather_line(group);

@@ -67,10 +67,7 @@ constexpr Phrase kPhrases[] = {
 constexpr int kMostPhenomena = 3;
 
 const Phenomenon* phenomenon_of(TextView code) {
-  for (const Phenomenon& p : kPhenomena) {
-    if (p.code == code) return &p;
-  }
-  return nullptr;
+  return find_code(std::span<const Phenomenon>(kPhenomena), code);
 }
 
 TextView agreeing(const Adjective& adjective, Gender gender) {
@@ -88,12 +85,8 @@ struct Parts {
 
 std::optional<Parts> parts_of(TextView rest) {
   Parts parts;
-  for (const Phrase& p : kPhrases) {
-    if (rest == p.code) {
-      parts.phrase = &p;
-      return parts;
-    }
-  }
+  parts.phrase = find_code(std::span<const Phrase>(kPhrases), rest);
+  if (parts.phrase != nullptr) return parts;
   if (rest.starts_with(U"SH") || rest.starts_with(U"TS") || rest.starts_with(U"FZ")) {
     parts.descriptor = rest.substr(0, 2);
     rest.remove_prefix(2);

@@ -113,28 +113,21 @@ std::optional<Words> depth_words(TextView ee) {
   return Words{U"ВПП не действует"};
 }
 
+// WMO table 0366: 91 to 95, the braking action.
+constexpr TextView kBrakingActions[] = {
+    U"торможение плохое",          U"торможение плохое/среднее", U"торможение среднее",
+    U"торможение среднее/хорошее", U"торможение хорошее",
+};
+
 // WMO table 0366, the friction coefficient or braking action.
 std::optional<Words> friction_words(TextView bb) {
   if (bb == U"//") return Words{U"коэффициент сцепления не сообщается"};
   const auto code = two_digits(bb);
   if (!code || *code == 0) return std::nullopt;
   if (*code <= 90) return Words{U"коэффициент сцепления 0,", bb};
-  switch (*code) {
-    case 91:
-      return Words{U"торможение плохое"};
-    case 92:
-      return Words{U"торможение плохое/среднее"};
-    case 93:
-      return Words{U"торможение среднее"};
-    case 94:
-      return Words{U"торможение среднее/хорошее"};
-    case 95:
-      return Words{U"торможение хорошее"};
-    case 99:
-      return Words{U"коэффициент сцепления ненадёжен"};
-    default:
-      return std::nullopt;  // 96 to 98 are not defined
-  }
+  if (*code <= 95) return Words{kBrakingActions[*code - 91]};
+  if (*code == 99) return Words{U"коэффициент сцепления ненадёжен"};
+  return std::nullopt;  // 96 to 98 are not defined
 }
 
 // The six characters after the designator: "290050", "CLRD70", "//////".

@@ -38,10 +38,9 @@ constexpr Named kCloudTypes[] = {
 };
 
 std::optional<TextView> find_name(std::span<const Named> table, TextView code) {
-  for (const Named& row : table) {
-    if (row.code == code) return row.name;
-  }
-  return std::nullopt;
+  const Named* row = find_code(table, code);
+  if (row == nullptr) return std::nullopt;
+  return row->name;
 }
 
 Text digits_text(std::uint64_t magnitude) {

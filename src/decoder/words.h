@@ -95,6 +95,18 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 // small letters are raised (ё too); any other first character, and the rest, stay.
 [[nodiscard]] Text capitalized(TextView t);
 
+// ---- Tables ----
+
+// The row of `table` whose `code` is `code`, or nullptr; for the code tables of the readers,
+// whatever else their rows hold: find_code(std::span(kColours), U"BLU").
+template <typename Row>
+[[nodiscard]] const Row* find_code(std::span<const Row> table, TextView code) {
+  for (const Row& row : table) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
+
 // ---- Names ----
 
 // A compass point as the default mode's sentences name it: compass_name(U"NE") ==

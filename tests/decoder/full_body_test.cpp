@@ -317,14 +317,8 @@ TEST(FullBody, NeverReadsPastAGroup) {
   }
 }
 
-struct TypeCase {
-  const char* why;
-  const char* group;
-  std::optional<std::string> line;
-};
-
 TEST(FullBody, CloudTypeLines) {
-  const TypeCase cases[] = {
+  const LineCase cases[] = {
       {"cumulonimbus", "BKN020CB", "Кучево-дождевые облака."},
       {"towering cumulus", "SCT030TCU", "Мощные кучевые облака."},
       {"another genus", "FEW020AC", "Высококучевые облака."},
@@ -336,11 +330,7 @@ TEST(FullBody, CloudTypeLines) {
       {"a type alone", "CB", std::nullopt},
       {"empty", "", std::nullopt},
   };
-  for (const TypeCase& c : cases) {
-    SCOPED_TRACE(c.why);
-    const auto line = cloud_type_line(decode_text(c.group));
-    EXPECT_EQ(line ? std::optional<std::string>(to_utf8(*line)) : std::nullopt, c.line);
-  }
+  expect_lines(cloud_type_line, cases);
 }
 
 }  // namespace

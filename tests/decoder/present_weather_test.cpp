@@ -3,22 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
+#include "reader_cases.h"
 
-#include "reports/encoding.h"
-
-namespace vorlaks {
+namespace vorlaks::testing {
 namespace {
 
-struct WeatherCase {
-  const char* why;
-  const char* group;
-  std::optional<std::string> line;
-};
-
 TEST(PresentWeather, GroupsBecomeOneSentence) {
-  const WeatherCase cases[] = {
+  const LineCase cases[] = {
       {"widespread dust", "DU", "Пыль."},
       {"blowing dust", "BLDU", "Пыльная низовая метель."},
       {"drifting dust", "DRDU", "Пыльный позёмок."},
@@ -47,12 +38,8 @@ TEST(PresentWeather, GroupsBecomeOneSentence) {
       {"a code that is none", "XX", std::nullopt},
       {"empty", "", std::nullopt},
   };
-  for (const WeatherCase& c : cases) {
-    SCOPED_TRACE(c.why);
-    const auto line = weather_line(decode_text(c.group));
-    EXPECT_EQ(line ? std::optional<std::string>(to_utf8(*line)) : std::nullopt, c.line);
-  }
+  expect_lines(weather_line, cases);
 }
 
 }  // namespace
-}  // namespace vorlaks
+}  // namespace vorlaks::testing

@@ -49,6 +49,21 @@ inline void expect_reads(Reader reader, std::span<const ReadCase> cases) {
   }
 }
 
+// A row for a function that makes one line, or none, of one group.
+struct LineCase {
+  const char* why;
+  const char* group;                // UTF-8
+  std::optional<std::string> line;  // nothing: no line
+};
+
+inline void expect_lines(std::optional<Text> (*make)(TextView), std::span<const LineCase> cases) {
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    const std::optional<Text> line = make(decode_text(c.group));
+    EXPECT_EQ(line ? std::optional<std::string>(to_utf8(*line)) : std::nullopt, c.line);
+  }
+}
+
 // Reads every prefix of the first group of every case, the groups after it unchanged: a
 // reader that looks past a text's end shows it under the sanitizers.
 inline void read_every_prefix(Reader reader, std::span<const ReadCase> cases) {
