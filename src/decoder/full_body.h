@@ -42,7 +42,7 @@ namespace vorlaks {
 // with "более" and "менее" for P and M and the tendency (U, D, N) in words; metres are
 // written without leading zeros and feet become metres cut toward zero to tens:
 // R23R/P2000U -> "Видимость на ВПП23R более 2000 м, увеличивается.",
-// R24/0600VP6000FT -> "Видимость на ВПП24 минимальная 600 м, максимальная более 1820 м.",
+// R24/0600VP6000FT -> "Видимость на ВПП24 минимальная 180 м, максимальная более 1820 м.",
 // R26///// -> "Видимость на ВПП26 не определяется.". A runway-state group is no visual
 // range: nothing for R24/290050.
 [[nodiscard]] std::optional<Reading> read_runway_range(std::span<const TextView> groups);
