@@ -28,7 +28,8 @@ namespace vorlaks {
 // Each entry also knows where it comes from (`as_written`, `written_as`), so that stages
 // run after the default ones can tell the groups that no stage has rewritten.
 //
-// A list is moved, never copied: its entries point into its own blocks.
+// A list can be moved, and its views stay valid; it cannot be copied, since its entries
+// point into its own blocks.
 class GroupList {
  public:
   GroupList() = default;
@@ -44,7 +45,7 @@ class GroupList {
     return entry(i).text;
   }
 
-  // Whether entry i is a group as the report holds it: put there by `append` (the split)
+  // Whether entry i is a group as the report holds it: put there by `split` or `append`
   // and not replaced since. False after `replace`, for `insert_top` and hoisted texts, and
   // for an index outside the list. After splitting "ABCD 9999", as_written(1) is true;
   // after replace(1, U"Видимость более 10 км.") it is false, even when a stage writes the
@@ -102,7 +103,7 @@ class GroupList {
   };
   static constexpr std::size_t kMostHoisted = 8;
   template <std::size_t N>
-  int hoist(const Hoisted (&keywords)[N]) {
+  [[nodiscard]] int hoist(const Hoisted (&keywords)[N]) {
     static_assert(N <= kMostHoisted, "hoist counts at most kMostHoisted keywords");
     return hoist_all(keywords);
   }
