@@ -298,6 +298,42 @@ TEST_F(CliTest, FileAndStationPrintWhatWasFoundThenTheDecodedReport) {
   EXPECT_EQ(plain.status, 0);
 }
 
+// The look-up's output on real bulletins, byte for byte: the found report keeps its "=",
+// continuation lines are joined, and notices and errors go where they always went.
+TEST_F(CliTest, FileAndStationOutputOnRealBulletinsStaysAsItIs) {
+  const Result uhhh = decode({"--json", "--file",
+                              VORLAKS_CORPUS_DIR "/bulletins/assembled_russia_cis_cp1251_crlf.txt",
+                              "--station", "UHHH"});
+  EXPECT_EQ(
+      uhhh.out,
+      R"j({"station":"UHHH","found":true,"report":"UHHH 221900Z 23001MPS 3100 1400NE R23R/P2000U BR )j"
+      R"j(SCT001 BKN033CB M00/M01 Q1015 R23R/290045 TEMPO 0300 FZFG RMK QBB040 QFE755/1007=",)j"
+      R"j("offset":437})j"
+      "\n"
+      R"j({"report":"UHHH 221900Z 23001MPS 3100 1400NE R23R/P2000U BR SCT001 BKN033CB M00/M01 )j"
+      R"j(Q1015 R23R/290045 TEMPO 0300 FZFG RMK QBB040 QFE755/1007=","entries":["Погода UHHH",)j"
+      R"j("19:00GMT","Ветер у земли 230 градусов 01 м/с.","Видимость 3100 м.","1400NE",)j"
+      R"j("R23R/P2000U","дымка ","Отдельные облака, нижняя кромка на 30 м.",)j"
+      R"j("Рассеянная облачность, нижняя кромка на 1010 м.",)j"
+      R"j("Температура воздуха -00 гр.Точка росы -01 гр.","Приведенное давление 1015 мБар.",)j"
+      R"j("R23R/290045","Ожидается непродолжительно:","Видимость 0300 м.","переохл. туман ",)j"
+      R"j("Примечания: (не раскодируются)","QBB040","QFE755/1007="],"notices":[],"error":null})j"
+      "\n");
+  EXPECT_EQ(uhhh.err, "");
+  EXPECT_EQ(uhhh.status, 0);
+
+  // The look-up takes a heading that names the station, as the window does.
+  const Result sbfz =
+      decode({"--file", VORLAKS_CORPUS_DIR "/bulletins/real_metpy_sao_20200106_00z_part1.txt",
+              "--station", "SBFZ"});
+  EXPECT_EQ(sbfz.out,
+            R"({"station":"SBFZ","found":true,"report":"SABZ21 SBFZ 060000","offset":8071})"
+            "\n"
+            "Погода SABZ21\nSBFZ\n060000\n");
+  EXPECT_EQ(sbfz.err, "'SB' is not a valid integer value.\n");
+  EXPECT_EQ(sbfz.status, 1);
+}
+
 TEST_F(CliTest, AStationNotInTheFileExitsWithStatus1) {
   const fs::path bulletin = write("bulletin.txt", kBulletin);
   const Result r = decode({"--json", "--file", bulletin.string(), "--station", "abcd"});
