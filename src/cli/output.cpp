@@ -5,7 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
+#include <cstdint>
 
 #include "reports/encoding.h"
 
@@ -32,7 +32,12 @@ char* put_json_string(char* dest, TextView text) {
   static constexpr std::string_view kHex = "0123456789abcdef";
   *dest++ = '"';
   for (const char32_t c : text) {
-    if (c >= 0x20 && c != U'"' && c != U'\\') {
+    // Printable ASCII first: most of what reports and entries hold.
+    if (c - 0x20u < 0x60u && c != U'"' && c != U'\\') {
+      *dest++ = static_cast<char>(c);
+      continue;
+    }
+    if (c >= 0x80) {
       dest = put_utf8(dest, c);
       continue;
     }
@@ -75,20 +80,9 @@ Output::Output(int fd) : fd_(fd), buffer_(kBlock, '\0') {}
 
 Output::~Output() { flush(); }
 
-char* Output::room(std::size_t n) {
-  if (buffer_.size() - used_ < n) {
-    flush();
-    if (buffer_.size() < n) buffer_.resize(n);
-  }
-  return buffer_.data() + used_;
-}
-
-void Output::commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
-
-void Output::put(std::string_view bytes) {
-  char* dest = room(bytes.size());
-  std::memcpy(dest, bytes.data(), bytes.size());
-  commit(dest + bytes.size());
+void Output::make_room(std::size_t n) {
+  flush();
+  if (buffer_.size() < n) buffer_.resize(n);
 }
 
 void Output::put_line(TextView text) {

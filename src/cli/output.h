@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,11 @@ class Output {
   Output& operator=(const Output&) = delete;
   ~Output();  // flushes
 
-  void put(std::string_view bytes);
+  void put(std::string_view bytes) {
+    char* dest = room(bytes.size());
+    std::memcpy(dest, bytes.data(), bytes.size());
+    commit(dest + bytes.size());
+  }
   void put_line(TextView text);  // its UTF-8 and "\n"
   void put_json(TextView text);  // as `put_json_string` writes it
   void put_number(std::size_t n);
@@ -43,8 +48,13 @@ class Output {
 
  private:
   // Room for `n` bytes after what is buffered: write them there, then `commit` their end.
-  char* room(std::size_t n);
-  void commit(const char* end);
+  // Inline, with `put`: the short literals between JSON values are copied in place.
+  char* room(std::size_t n) {
+    if (buffer_.size() - used_ < n) make_room(n);
+    return buffer_.data() + used_;
+  }
+  void commit(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+  void make_room(std::size_t n);
 
   int fd_;
   std::string buffer_;  // its size is the room; [0, used_) waits to be written

@@ -35,7 +35,13 @@ bool Printer::print(TextView report) {
   return !error;
 }
 
-bool Printer::print(const BulletinReport& report, TextView file) {
+void Printer::start_file(TextView file) {
+  file_json_.resize(json_string_room(file.size()));
+  file_json_.resize(
+      static_cast<std::size_t>(put_json_string(file_json_.data(), file) - file_json_.data()));
+}
+
+bool Printer::print(const BulletinReport& report) {
   if (report.nil && form_ == Form::kPlain) return true;  // it has no entries to print
   std::optional<Text> error;
   if (report.nil) {
@@ -53,7 +59,7 @@ bool Printer::print(const BulletinReport& report, TextView file) {
   out_.put(R"(,"station":)");
   out_.put_json(report.station);
   out_.put(R"(,"file":)");
-  out_.put_json(file);
+  out_.put(file_json_);
   out_.put(R"(,"line":)");
   out_.put_number(report.line);
   out_.put(R"(,"offset":)");

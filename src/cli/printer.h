@@ -31,10 +31,13 @@ class Printer {
   // Decodes and prints one report; false when its pass stopped with an error.
   bool print(TextView report);
 
-  // Decodes and prints one report of the bulletin file `file`; in JSON its object also
-  // tells "station", "file", "line" and "offset", and a NIL report is an object with no
-  // entries and "nil":true, which plain output leaves out. False when its pass stopped.
-  bool print(const BulletinReport& report, TextView file);
+  // The bulletin file whose reports come next, by the name that JSON output gives it.
+  void start_file(TextView file);
+
+  // Decodes and prints one report of that file; in JSON its object also tells "station",
+  // "file", "line" and "offset", and a NIL report is an object with no entries and
+  // "nil":true, which plain output leaves out. False when its pass stopped.
+  bool print(const BulletinReport& report);
 
   // A line of its own, ahead of the report that follows: what --station found,
   // {"station":…,"found":true|false,"report":…|null,"offset":…|null}.
@@ -61,6 +64,7 @@ class Printer {
   std::vector<Text> notices_;  // the first `notice_count_` are this report's
   std::size_t notice_count_ = 0;
   std::string err_;
+  std::string file_json_;  // the file's name as a JSON string, written once for all reports
 };
 
 }  // namespace vorlaks::cli

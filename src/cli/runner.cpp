@@ -30,8 +30,9 @@ LoadedFile load(const std::string& file) {
 // bulletin of forecasts that they are skipped.
 class BulletinRun {
  public:
-  BulletinRun(Printer& printer, const std::string& file)
-      : printer_(printer), file_(file), file_text_(decode_text(file)) {}
+  BulletinRun(Printer& printer, const std::string& file) : printer_(printer), file_(file) {
+    printer_.start_file(decode_text(file));
+  }
 
   void take(const BulletinReport& report) {
     if (report.kind == ReportKind::kForecast) {
@@ -42,7 +43,7 @@ class BulletinRun {
       }
       return;
     }
-    if (!printer_.print(report, file_text_)) status_ = kStopped;
+    if (!printer_.print(report)) status_ = kStopped;
   }
 
   [[nodiscard]] int status() const { return status_; }
@@ -50,7 +51,6 @@ class BulletinRun {
  private:
   Printer& printer_;
   const std::string& file_;
-  Text file_text_;
   std::size_t told_bulletin_ = std::numeric_limits<std::size_t>::max();
   int status_ = kAllDecoded;
 };
