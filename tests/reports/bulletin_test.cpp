@@ -1,7 +1,6 @@
 #include "reports/bulletin.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>  // mkdtemp
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "reports/encoding.h"
 #include "reports/report_file.h"
 #include "reports/station_search.h"
+#include "scratch_folder.h"
 
 namespace vorlaks {
 namespace {
@@ -138,21 +138,10 @@ struct FileCase {
 };
 
 // Files read line by line, in their code page, split as they come.
-class BulletinFileTest : public ::testing::Test {
+class BulletinFileTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorlaks-bulletin-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   std::vector<std::string> split_file(std::string_view bytes) {
-    const fs::path path = dir_ / "bulletin.txt";
-    std::ofstream(path, std::ios::binary) << bytes;
+    const fs::path path = write("bulletin.txt", bytes);
     std::vector<std::string> reports;
     BulletinSplitter splitter([&](const BulletinReport& r) { reports.push_back(describe(r)); });
     const std::optional<Text> error =
@@ -161,8 +150,6 @@ class BulletinFileTest : public ::testing::Test {
     splitter.finish();
     return reports;
   }
-
-  fs::path dir_;
 };
 
 TEST_F(BulletinFileTest, LineEndsAndCodePagesCountAsInTheLoadedText) {

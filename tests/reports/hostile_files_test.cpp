@@ -1,14 +1,12 @@
 // Files a user may choose by mistake or on purpose, loaded the way the window and the
 // command line load them: each ends in a text or in one of the two documented errors, at
 // once, and an error leaves nothing half-loaded.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -17,6 +15,7 @@
 
 #include "reports/encoding.h"
 #include "reports/report_file.h"
+#include "scratch_folder.h"
 
 namespace vorlaks {
 namespace {
@@ -32,8 +31,8 @@ enum class Kind { kFile, kMissing, kFolder, kPipe, kEndlessDevice, kUnreadable, 
 struct HostileFile {
   const char* why;
   Kind kind;
-  std::string bytes;     // the file's content (kFile, kUnreadable)
-  std::string text;      // the loaded text, UTF-8
+  std::string bytes;       // the file's content (kFile, kUnreadable)
+  std::string text;        // the loaded text, UTF-8
   std::string_view error;  // "" when the file loads; kCannotOpen is followed by the full name
 };
 
@@ -44,18 +43,8 @@ std::string repeated(std::string_view piece, std::size_t times) {
   return out;
 }
 
-class HostileFilesTest : public ::testing::Test {
+class HostileFilesTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorlaks-hostile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   // Makes the file of `row` and returns the name the user would choose.
   fs::path make(const HostileFile& row, int number) {
     const fs::path path = dir_ / ("file" + std::to_string(number) + ".txt");
@@ -101,8 +90,8 @@ class HostileFilesTest : public ::testing::Test {
     SCOPED_TRACE(row.why);
     const LoadedFile loaded = load_promptly(path);
     if (!row.error.empty()) {
-      const std::string error =
-          row.error == kCannotOpen ? std::string(kCannotOpen) + path.string() : std::string(row.error);
+      const std::string error = row.error == kCannotOpen ? std::string(kCannotOpen) + path.string()
+                                                         : std::string(row.error);
       EXPECT_EQ(to_utf8(loaded.error.value_or(U"(no error)")), error);
       EXPECT_TRUE(loaded.text.empty()) << "nothing is half-loaded";
       return;
@@ -116,8 +105,6 @@ class HostileFilesTest : public ::testing::Test {
       EXPECT_EQ(text, row.text);
     }
   }
-
-  fs::path dir_;
 };
 
 TEST_F(HostileFilesTest, EachEndsInItsTextOrItsError) {
@@ -128,13 +115,14 @@ TEST_F(HostileFilesTest, EachEndsInItsTextOrItsError) {
       {"a named pipe without a writer is refused, not waited on", Kind::kPipe, "", "", kCannotOpen},
       {"an endless device is refused, not read", Kind::kEndlessDevice, "", "", kCannotOpen},
       {"an empty file", Kind::kFile, "", "", ""},
-      {"a binary file: up to its first zero byte, as Windows-1251",
-       Kind::kFile, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv), "‰PNG\n\x1A\n", ""},
-      {"a zero byte in the middle ends the text",
-       Kind::kFile, std::string("METAR ABCD\0 301230Z"sv), "METAR ABCD", ""},
+      {"a binary file: up to its first zero byte, as Windows-1251", Kind::kFile,
+       std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv), "‰PNG\n\x1A\n", ""},
+      {"a zero byte in the middle ends the text", Kind::kFile,
+       std::string("METAR ABCD\0 301230Z"sv), "METAR ABCD", ""},
       {"invalid UTF-8 reads as Windows-1251", Kind::kFile, "\xC3\x28 ABCD", "Г( ABCD", ""},
       {"Windows-1251 Cyrillic", Kind::kFile, "\xCF\xEE\xE3\xEE\xE4\xE0\r\n", "Погода\n", ""},
-      {"a UTF-8 byte-order mark is dropped", Kind::kFile, "\xEF\xBB\xBFМЕТАР ABCD", "МЕТАР ABCD", ""},
+      {"a UTF-8 byte-order mark is dropped", Kind::kFile, "\xEF\xBB\xBFМЕТАР ABCD", "МЕТАР ABCD",
+       ""},
       {"a 10 MB line", Kind::kFile, repeated(line, (10 << 20) / line.size()),
        repeated(line, (10 << 20) / line.size()), ""},
       {"a million short lines", Kind::kFile, repeated("ABCD\r\n", 1'000'000),

@@ -4,14 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "reports/encoding.h"
+#include "scratch_folder.h"
 
 namespace vorlaks {
 namespace {
@@ -75,24 +74,12 @@ std::vector<std::string> lines_of(std::string_view text) {
   return lines;
 }
 
-// A folder of its own for the files of one test, removed with everything in it.
-class ReportFileTest : public ::testing::Test {
+class ReportFileTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorlaks-reports-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
   void TearDown() override {
     std::error_code ignored;
     fs::permissions(dir_ / "locked.txt", fs::perms::owner_all, ignored);
-    fs::remove_all(dir_, ignored);
-  }
-
-  fs::path write(const std::string& name, std::string_view bytes) {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    ScratchFolderTest::TearDown();
   }
 
   static std::string loaded_text(const LoadedFile& loaded) {
@@ -103,8 +90,6 @@ class ReportFileTest : public ::testing::Test {
     EXPECT_TRUE(loaded.text.empty());
     return to_utf8(loaded.error.value_or(U"(no error)"));
   }
-
-  fs::path dir_;
 };
 
 TEST_F(ReportFileTest, LoadsTheWholeFile) {
