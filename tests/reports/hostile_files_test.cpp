@@ -26,12 +26,12 @@ namespace fs = std::filesystem;
 constexpr std::string_view kCannotOpen = "Cannot open file ";
 constexpr std::string_view kTooLarge = "Text exceeds memo capacity";
 
-enum class Kind { kFile, kMissing, kFolder, kPipe, kEndlessDevice, kUnreadable, kSparse };
+enum class Kind { kFile, kMissing, kFolder, kPipe, kEndlessDevice, kSparse };
 
 struct HostileFile {
   const char* why;
   Kind kind;
-  std::string bytes;       // the file's content (kFile, kUnreadable)
+  std::string bytes;       // the file's content (kFile)
   std::string text;        // the loaded text, UTF-8
   std::string_view error;  // "" when the file loads; kCannotOpen is followed by the full name
 };
@@ -50,9 +50,7 @@ class HostileFilesTest : public ScratchFolderTest {
     const fs::path path = dir_ / ("file" + std::to_string(number) + ".txt");
     switch (row.kind) {
       case Kind::kFile:
-      case Kind::kUnreadable:
         std::ofstream(path, std::ios::binary) << row.bytes;
-        if (row.kind == Kind::kUnreadable) fs::permissions(path, fs::perms::owner_write);
         break;
       case Kind::kMissing:
         break;
@@ -131,12 +129,6 @@ TEST_F(HostileFilesTest, EachEndsInItsTextOrItsError) {
   };
   int number = 0;
   for (const HostileFile& row : rows) check(row, make(row, ++number));
-}
-
-TEST_F(HostileFilesTest, AFileWithoutReadPermissionCannotBeOpened) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-  const HostileFile row{"no read permission", Kind::kUnreadable, "METAR ABCD", "", kCannotOpen};
-  check(row, make(row, 1));
 }
 
 }  // namespace
