@@ -1,6 +1,7 @@
 #include "pass.h"
 
 #include "failure.h"
+#include "full_mode.h"
 #include "remarks.h"
 #include "runway_range.h"
 #include "sky.h"
@@ -37,26 +38,17 @@ void decode_groups(GroupList& groups, const PassOptions& options) {
 
 }  // namespace
 
-void split_groups(GroupList& groups, TextView report) {
-  while (!report.empty()) {
-    const std::size_t space = report.find(U' ');
-    if (space == TextView::npos) {
-      groups.append(report);
-      return;
-    }
-    groups.append(report.substr(0, space));
-    report.remove_prefix(space + 1);
-  }
-}
-
 std::optional<Text> run_pass(GroupList& groups, TextView report, const PassOptions& options) {
   groups.clear();
-  split_groups(groups, report);
+  groups.split(report);
   try {
     decode_groups(groups, options);
   } catch (const DecodeFailure& failure) {
+    // A report a default stage stops on stops in both modes, where it stopped.
     return failure.message();
   }
+  // The full mode reads what the default stages leave; it never stops.
+  if (options.mode == Mode::kFull) decode_in_full(groups);
   return std::nullopt;
 }
 

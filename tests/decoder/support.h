@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,12 +39,16 @@ inline Lines utf8_lines(const std::vector<Text>& texts) {
   return out;
 }
 
-inline Outcome run(std::string_view report, char32_t decimal_separator = U'.') {
-  const Decoded d = decode(decode_text(report), decimal_separator);
+inline Outcome run(std::string_view report, char32_t decimal_separator = U'.',
+                   Mode mode = Mode::kDefault) {
+  const Decoded d = decode(decode_text(report), decimal_separator, mode);
   return {utf8_lines(d.entries), utf8_lines(d.notices), d.error ? to_utf8(*d.error) : ""};
 }
 
 inline Lines entries(std::string_view report) { return run(report).entries; }
+inline Lines full_entries(std::string_view report) {
+  return run(report, U'.', Mode::kFull).entries;
+}
 
 // A list of the given groups, for calling one decoder at a chosen position.
 inline GroupList list_of(const Lines& groups) {
@@ -67,5 +72,33 @@ struct ScanCase {
   const char* groups;
   Lines lines;
 };
+
+// A row of a table for one fixed-position decoder.
+struct StageCase {
+  const char* why;
+  const char* groups;   // as the report holds them: one group, or two ("1 1/2SM")
+  const char* decoded;  // the one entry in their place afterwards
+  int advance;          // how far the returned position moves on
+};
+
+// Each row twice: the decoder alone at position 1 of "X <groups> <after>", which must
+// leave the entries around its own alone; then, for each row that it decodes, the whole
+// pass over `head` followed by the groups, which must end normally with `head_lines` and
+// the decoded entry. `decoder(list, position)` returns the position after it.
+template <typename Decoder>
+void expect_stage_rows(std::span<const StageCase> cases, Decoder decoder, std::string_view after,
+                       std::string_view head, const Lines& head_lines) {
+  for (const StageCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    GroupList g;
+    g.split(decode_text("X " + std::string(c.groups) + " " + std::string(after)));
+    EXPECT_EQ(decoder(g, 1), 1 + c.advance);
+    EXPECT_EQ(utf8_lines(g.entries()), (Lines{"X", c.decoded, std::string(after)}));
+    if (c.advance == 0) continue;
+    Lines expected = head_lines;
+    expected.emplace_back(c.decoded);
+    EXPECT_EQ(run(std::string(head) + c.groups), (Outcome{expected, {}, ""})) << "whole pass";
+  }
+}
 
 }  // namespace vorlaks::testing
