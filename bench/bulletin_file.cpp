@@ -69,6 +69,7 @@ BulletinFile::BulletinFile() {
   const std::size_t target = wanted_bytes();
   std::string chunk;
   std::size_t written = 0;
+  std::size_t count = 0;
   std::size_t next = 0;
   for (int bulletin = 0; written < target; ++bulletin) {
     chunk.clear();
@@ -81,6 +82,7 @@ BulletinFile::BulletinFile() {
     for (std::size_t k = 0; k < kReportsPerBulletin; ++k) {
       append_wrapped(chunk, reports[next]);
       next = (next + 1) % reports.size();
+      ++count;
     }
     out << chunk;
     written += chunk.size();
@@ -93,6 +95,7 @@ BulletinFile::BulletinFile() {
   if (!out) return;
   path_ = path;
   bytes_ = written;
+  reports_ = count + 1;
 }
 
 BulletinFile::~BulletinFile() {
@@ -105,8 +108,8 @@ const BulletinFile& bulletin_file() {
   return file;
 }
 
-std::optional<double> status_megabytes(std::string_view field) {
-  std::ifstream in("/proc/self/status");
+std::optional<double> status_megabytes(std::string_view field, std::string_view process) {
+  std::ifstream in("/proc/" + std::string(process) + "/status");
   for (std::string line; std::getline(in, line);) {
     if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
       return static_cast<double>(std::strtoll(line.c_str() + field.size() + 1, nullptr, 10)) /

@@ -36,19 +36,22 @@ class BulletinFile {
 
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }  // empty when not made
   [[nodiscard]] std::size_t bytes() const { return bytes_; }
+  [[nodiscard]] std::size_t reports() const { return reports_; }
 
  private:
   std::filesystem::path dir_;
   std::filesystem::path path_;
   std::size_t bytes_ = 0;
+  std::size_t reports_ = 0;
 };
 
 // The one file of the program, made on first use and removed when the program ends,
 // whether or not a benchmark ran.
 const BulletinFile& bulletin_file();
 
-// A field of /proc/self/status in megabytes ("VmRSS", "VmHWM"); nothing where not shown.
-std::optional<double> status_megabytes(std::string_view field);
+// A field of /proc/<process>/status in megabytes ("VmRSS", "VmHWM"); nothing where not
+// shown. The process is this one unless a process id is given.
+std::optional<double> status_megabytes(std::string_view field, std::string_view process = "self");
 
 // Starts a new peak of resident memory, so that VmHWM tells the peak of what follows;
 // false when the system does not allow it.

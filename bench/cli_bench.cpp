@@ -1,12 +1,15 @@
-// The command line over the whole corpus in one process: every report of reports.txt piped
-// into `vorlaks-decode` (plain and --json), its output thrown away, wall time per run.
-// Goal: under 0.5 s per run.
+// The command line as separate processes, their output thrown away, wall time per run:
+// - every report of reports.txt piped into `vorlaks-decode` (plain and --json); goal: under
+//   0.5 s per run;
+// - a 100 MB bulletin file decoded whole (`--file`, plain and --json); goals: at least
+//   400,000 reports per second for the whole process, under 64 MB resident at its peak.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -14,7 +17,10 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "bulletin_file.h"
 
 extern char** environ;
 
@@ -50,6 +56,7 @@ bool write_all(int fd, std::string_view bytes) {
 struct Run {
   int status = -1;
   std::string failure;
+  double peak_megabytes = 0;  // the decoder's peak resident memory
 };
 
 // Runs the decoder with `args`, `input` on its standard input through a pipe, its standard
@@ -81,13 +88,22 @@ Run run_decoder(const std::vector<std::string>& args, std::string_view input) {
   const bool written = write_all(pipe_ends[1], input);
   ::close(pipe_ends[1]);
 
+  // The decoder's peak resident memory is read from its status while it runs: the peak
+  // that wait4 tells would include the memory of this process, whose pages the spawned
+  // child shares until it starts the decoder.
+  const std::string process = std::to_string(pid);
+  double peak = 0;
   int wait_status = 0;
-  while (::waitpid(pid, &wait_status, 0) < 0) {
-    if (errno != EINTR) return {-1, "waitpid failed"};
+  for (;;) {
+    const ::pid_t done = ::waitpid(pid, &wait_status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) return {-1, "waitpid failed"};
+    peak = std::max(peak, bench::status_megabytes("VmHWM", process).value_or(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   if (!WIFEXITED(wait_status)) return {-1, "the decoder was killed by a signal"};
   if (!written) return {-1, "the decoder stopped reading its input"};
-  return {WEXITSTATUS(wait_status), {}};
+  return {WEXITSTATUS(wait_status), {}, peak};
 }
 
 void run_corpus(benchmark::State& state, const std::vector<std::string>& args) {
@@ -116,11 +132,53 @@ void run_corpus(benchmark::State& state, const std::vector<std::string>& args) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
 
+// The bulletin file of bench/bulletin_file.h decoded whole; reports per second and the
+// peak resident memory of the decoder's process are the counters.
+void run_bulletin(benchmark::State& state, std::vector<std::string> args) {
+  std::signal(SIGPIPE, SIG_IGN);
+  const bench::BulletinFile& file = bench::bulletin_file();
+  if (file.path().empty()) {
+    state.SkipWithError("the bulletin file could not be made");
+    return;
+  }
+  args.insert(args.end(), {"--file", file.path().string()});
+  double seconds = 0;
+  double peak = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const Run run = run_decoder(args, {});
+    const auto stop = Clock::now();
+    const double elapsed = std::chrono::duration<double>(stop - start).count();
+    state.SetIterationTime(elapsed);
+    seconds += elapsed;
+    peak = std::max(peak, run.peak_megabytes);
+    if (!run.failure.empty()) {
+      state.SkipWithError(run.failure.c_str());
+      return;
+    }
+    if (run.status != kExpectedStatus) {
+      const std::string message = "exit status " + std::to_string(run.status);
+      state.SkipWithError(message.c_str());
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes()));
+  state.counters["reports_per_s"] =
+      static_cast<double>(file.reports()) * static_cast<double>(state.iterations()) / seconds;
+  state.counters["peak_resident_MB"] = peak;
+}
+
 void BM_CliCorpusPlain(benchmark::State& state) { run_corpus(state, {}); }
 void BM_CliCorpusJson(benchmark::State& state) { run_corpus(state, {"--json"}); }
 
 BENCHMARK(BM_CliCorpusPlain)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_CliCorpusJson)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
+void BM_CliBulletinPlain(benchmark::State& state) { run_bulletin(state, {}); }
+void BM_CliBulletinJson(benchmark::State& state) { run_bulletin(state, {"--json"}); }
+
+BENCHMARK(BM_CliBulletinPlain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_CliBulletinJson)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 

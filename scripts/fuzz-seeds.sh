@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 corpus="${VORLAKS_CORPUS_DIR:-$PWD/data}"
 seeds=build/fuzz/seeds
 rm -rf "$seeds"
-for t in pass_utf8 pass_code_points pass_unrecognised conversions report_text station_search; do
+for t in pass_utf8 pass_code_points pass_unrecognised conversions report_text station_search \
+  bulletin_split; do
   mkdir -p "$seeds/${t}_fuzz"
 done
 
@@ -24,6 +25,8 @@ done
 printf '\xEF\xBB\xBFMETAR\r\nABCD\r\x00tail' >"$seeds/report_text_fuzz/fixed0"
 printf '\xCF\xEE\xE3\xEE\xE4\xE0\r\n' >"$seeds/report_text_fuzz/fixed1"
 printf 'ABCD\nMETAR ABCD 301230Z\n     24005MPS\nZZZZ\n' >"$seeds/station_search_fuzz/fixed"
+printf 'ZCZC 1\nSAXX31 XXXX 301200 RRA\nMETAR\nABCD 301230Z 1\n2= EFGH NIL=\nFTXX31 XXXX 301200\nTAF\n' \
+  >"$seeds/bulletin_split_fuzz/fixed"
 
 if [[ ! -f "$corpus/reports.txt" ]]; then
   echo "fuzz-seeds: no reports at $corpus; fixed seeds only"
@@ -56,6 +59,7 @@ perl -e '
 for f in "$corpus"/bulletins/*.txt; do
   name="${f##*/}"
   cp "$f" "$seeds/report_text_fuzz/$name"
+  cp "$f" "$seeds/bulletin_split_fuzz/$name"
   code="$(grep -aoE '\b[A-Z]{4}\b' "$f" | sed -n 5p || true)"
   { printf '%s\n' "${code:-ABCD}"; cat "$f"; } >"$seeds/station_search_fuzz/$name"
 done

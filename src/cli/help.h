@@ -4,8 +4,8 @@
 namespace vorlaks::cli {
 
 inline constexpr const char* kHelp =
-    R"(Usage: vorlaks-decode [--json] [--decimal-separator C] [REPORT ...]
-       vorlaks-decode [--json] [--decimal-separator C] --file PATH --station CODE
+    R"(Usage: vorlaks-decode [--json] [--full] [--decimal-separator C] [REPORT ...]
+       vorlaks-decode [--json] [--full] [--decimal-separator C] --file PATH [--file PATH ...] [--station CODE ...]
        vorlaks-decode --help | --version
 
 Decodes METAR and SPECI aviation weather reports into plain Russian, one line per group.
@@ -13,24 +13,44 @@ Decodes METAR and SPECI aviation weather reports into plain Russian, one line pe
 Reports come from the arguments, one report each, or else from standard input, one
 report per line (UTF-8; a trailing CR is dropped).
 
+With --file, they come from bulletin files, every report of each file in file order.
+With --station, each file is searched for each station's report instead, as the
+window's search does.
+
 Options:
   --json                   one JSON object per report and line:
                            {"report": ..., "entries": [...], "notices": [...], "error": null}
+  --full                   the full-decoding mode, which also reads the groups that the
+                           default mode leaves as written
   --decimal-separator C    the decimal separator of numbers in reports
                            (default: the one of the locale, LC_NUMERIC)
-  --file PATH              a bulletin file to search (UTF-8 or Windows-1251)
-  --station CODE           the station whose report to find in --file and decode
+  --file PATH              a bulletin file (UTF-8 or Windows-1251); - reads a bulletin
+                           from standard input, as UTF-8; may be given more than once
+  --station CODE           the station whose report to find in each --file and decode;
+                           may be given more than once
   --help                   show this text and exit
   --version                show the version and exit
 
+Bulletins: a bulletin file is split into reports. WMO headings (SAUK31 EGGY 231050,
+with RRA, AAB or CCA after it), channel lines (ZCZC, NNNN, sequence numbers such as
+410) and blank lines are skipped; a METAR or SPECI line gives its type to the reports
+after it that carry none. A report runs to its "=" or to the line that starts the next
+report; the "=" is dropped and continuation lines are joined with single spaces. A NIL
+report (METAR HLLT NIL=) has no entries. TAF bulletins are skipped with one notice on
+standard error. Files are read in blocks, so memory does not grow with them.
+
 Output: the decoded lines of each report, a blank line between reports; notices and
 errors go to standard error.
-With --file and --station, first one JSON line
+With --json and --file, each object also has "station", "file", "line" (1-based, of
+the report's first character) and "offset" (0-based character offset of that
+character in the file's text, one character per line end); a NIL report is an object
+with no entries and "nil": true.
+With --station, first one JSON line per file and station
 {"station": ..., "found": true|false, "report": ... | null, "offset": ... | null}
 (offset: 0-based character offset of the code's first occurrence in the file's text,
 one character per line end), then the found report in the chosen form.
 
-Exit status: 0 when every report decoded; 1 when a report stopped with an error or the
+Exit status: 0 when every report decoded; 1 when a report stopped with an error or a
 station was not found; 2 for a usage error or a file that cannot be read.
 )";
 

@@ -50,10 +50,13 @@ inline char* put_utf8(char* dest, char32_t c) {
     *dest++ = static_cast<char>(c);
     return dest;
   }
-  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
-  if (c < 0x800) {
+  if (c < 0x800) {  // Cyrillic among them: two bytes
     *dest++ = static_cast<char>(0xC0 | (c >> 6));
-  } else if (c < 0x10000) {
+    *dest++ = static_cast<char>(0x80 | (c & 0x3F));
+    return dest;
+  }
+  if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
+  if (c < 0x10000) {
     *dest++ = static_cast<char>(0xE0 | (c >> 12));
     *dest++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
   } else {

@@ -13,12 +13,12 @@
 
 #include "encoding.h"
 #include "large_pages.h"
+#include "line_reader.h"
 
 namespace vorlaks {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr TextView kTooLarge = U"Text exceeds memo capacity";
 
 // Length of the well-formed UTF-8 sequence that `lead` begins.
@@ -61,6 +61,55 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+// Opens `path` for reading when it is a regular file, and tells its status; -1 when it
+// cannot be opened or is something else (a folder, a pipe, a device). Non-blocking, so that
+// a named pipe is refused instead of waiting for a writer.
+int open_regular_file(const std::filesystem::path& path, struct stat& status) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Hands `on_line` the lines that one line of bytes holds (the bytes up to a "\n"): a CR
+// inside it ends a line, and a CR at its end is the line end of a CR LF pair. `decode`
+// turns the bytes of each line into `text`.
+template <typename Decode>
+void take_byte_line(std::string_view bytes, Text& text, const Decode& decode,
+                    const TextLineHandler& on_line) {
+  for (;;) {
+    const std::size_t cr = bytes.find('\r');
+    decode(bytes.substr(0, cr), text);
+    on_line(text);
+    if (cr == std::string_view::npos || cr + 1 == bytes.size()) return;
+    bytes.remove_prefix(cr + 1);
+  }
+}
+
+void decode_windows1251_into(std::string_view bytes, Text& out) {
+  out.resize(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    out[i] = windows1251_character(static_cast<unsigned char>(bytes[i]));
+  }
+}
+
+// The code-page decision of `report_text_from_bytes`, taken line by line over the file
+// open at `fd`: true when the bytes before the first zero byte, a leading byte-order mark
+// aside, are valid UTF-8. Nothing when a read failed.
+std::optional<bool> file_is_utf8(int fd) {
+  bool utf8 = true;
+  const bool read =
+      read_lines(fd, ZeroByte::kEndsInput, ByteOrderMark::kDropped, [&](std::string_view line) {
+        utf8 = is_utf8(line);
+        return utf8;
+      });
+  if (!read) return std::nullopt;
+  return utf8;
+}
 
 }  // namespace
 
@@ -107,12 +156,9 @@ Text report_text_from_bytes(std::string_view bytes) {
 }
 
 LoadedFile load_report_file(const std::filesystem::path& path) {
-  // Non-blocking, so that a named pipe is refused below instead of waiting for a writer.
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) return cannot_open(path);
   struct stat status {};
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return cannot_open(path);
-  if (status.st_size < 0) return cannot_open(path);
+  const FileDescriptor file(open_regular_file(path, status));
+  if (file.get() < 0) return cannot_open(path);
   const auto announced = static_cast<std::size_t>(status.st_size);
   if (announced > kMaxReportTextBytes) return too_large();
 
@@ -136,6 +182,37 @@ LoadedFile load_report_file(const std::filesystem::path& path) {
   if (filled > kMaxReportTextBytes) return too_large();
   bytes.resize(filled);
   return {report_text_from_bytes(bytes), std::nullopt};
+}
+
+std::optional<Text> read_report_file_lines(const std::filesystem::path& path,
+                                           const TextLineHandler& on_line) {
+  struct stat status {};
+  const FileDescriptor file(open_regular_file(path, status));
+  if (file.get() < 0) return cannot_open(path).error;
+  const std::optional<bool> utf8 = file_is_utf8(file.get());
+  if (!utf8 || ::lseek(file.get(), 0, SEEK_SET) != 0) return cannot_open(path).error;
+
+  Text text;
+  const bool read = read_lines(file.get(), ZeroByte::kEndsInput, ByteOrderMark::kDropped,
+                               [&](std::string_view line) {
+                                 if (*utf8) {
+                                   // Valid, as the whole file is: the lines are decoded as UTF-8.
+                                   take_byte_line(line, text, decode_text_into, on_line);
+                                 } else {
+                                   take_byte_line(line, text, decode_windows1251_into, on_line);
+                                 }
+                                 return true;
+                               });
+  if (!read) return cannot_open(path).error;
+  return std::nullopt;
+}
+
+void read_stream_lines(int fd, const TextLineHandler& on_line) {
+  Text text;
+  (void)read_lines(fd, ZeroByte::kIsText, ByteOrderMark::kDropped, [&](std::string_view line) {
+    take_byte_line(line, text, decode_text_into, on_line);
+    return true;
+  });
 }
 
 }  // namespace vorlaks

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -26,5 +27,22 @@ struct LoadedFile {
 
 // Reads the whole file at `path` and closes it at once.
 [[nodiscard]] LoadedFile load_report_file(const std::filesystem::path& path);
+
+// Handed each line of a text, without its line end.
+using TextLineHandler = std::function<void(TextView line)>;
+
+// The lines of the report file at `path`, the very lines of the text `load_report_file`
+// gives, read in blocks so that memory does not grow with the file: a first pass over the
+// file takes the code-page decision, a second hands `on_line` each line. A text that ends
+// with a line end has no empty last line. Nothing when the file was read to its end, else
+// "Cannot open file <name>" (also when a read fails half-way, after the lines before it).
+[[nodiscard]] std::optional<Text> read_report_file_lines(const std::filesystem::path& path,
+                                                         const TextLineHandler& on_line);
+
+// The lines of a stream such as standard input, which cannot be read twice: each line is
+// read as UTF-8 when it is valid UTF-8, else as Windows-1251; a leading UTF-8 byte-order
+// mark is dropped; every CR LF, lone CR and lone LF ends a line. A failed read ends the
+// stream.
+void read_stream_lines(int fd, const TextLineHandler& on_line);
 
 }  // namespace vorlaks

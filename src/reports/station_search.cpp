@@ -3,6 +3,8 @@
 #include <limits>
 #include <utility>
 
+#include "fields.h"
+
 namespace vorlaks {
 
 namespace {
@@ -39,26 +41,17 @@ std::size_t find_code(TextView text, TextView code, std::size_t from) {
 // Where the line that starts at `start` ends: the position of its "\n", or the text's end.
 std::size_t line_end(TextView text, std::size_t start) { return find_char(text, U'\n', start); }
 
-// True when `code` is the whole of the first, second or third field of `line`, fields
-// being the pieces between single spaces; a field counts only when a space follows it.
+// True when `code` is the whole of the first, second or third field of `line`; a field
+// counts only when a space follows it.
 bool holds_station(TextView line, TextView code) {
-  std::size_t field_start = 0;
+  TextView rest = line;
   for (int field = 0; field < 3; ++field) {
-    const std::size_t space = line.find(U' ', field_start);
-    if (space == TextView::npos) return false;
-    if (line.substr(field_start, space - field_start) == code) return true;
-    field_start = space + 1;
+    const FieldSplit split = split_field(rest);
+    if (!split.rest) return false;
+    if (split.field == code) return true;
+    rest = *split.rest;
   }
   return false;
-}
-
-// `line` without the characters of code 32 or below (spaces, tabs, controls) at either end.
-TextView trimmed(TextView line) {
-  std::size_t first = 0;
-  std::size_t last = line.size();
-  while (first < last && line[first] <= U' ') ++first;
-  while (last > first && line[last - 1] <= U' ') --last;
-  return line.substr(first, last - first);
 }
 
 int saturated_offset(std::size_t offset) {
@@ -94,8 +87,7 @@ std::optional<FoundReport> find_station(TextView text, TextView code) {
       const std::size_t next_end = line_end(text, next);
       const TextView continuation = text.substr(next, next_end - next);
       if (!continuation.starts_with(kContinuationIndent)) break;
-      report += U' ';
-      report += trimmed(continuation);
+      join_continuation(report, continuation);
       next = next_end + 1;
     }
     return FoundReport{std::move(report), saturated_offset(first)};

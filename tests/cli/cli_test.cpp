@@ -242,15 +242,16 @@ TEST_F(CliTest, UsageErrorsExitWithStatus2AndWriteNothingToStandardOutput) {
        {"--decimal-separator", "5", "ABCD"},
        "vorlaks-decode: --decimal-separator takes one character that is not a digit, sign, "
        "space or E (see --help)\n"},
-      {"--file without --station",
-       {"--file", bulletin.string()},
-       "vorlaks-decode: --file and --station go together (see --help)\n"},
       {"--station without --file",
        {"--station", "ABCD"},
-       "vorlaks-decode: --file and --station go together (see --help)\n"},
+       "vorlaks-decode: --station needs --file (see --help)\n"},
+      {"reports beside --file",
+       {"--file", bulletin.string(), "METAR ABCD 301230Z"},
+       "vorlaks-decode: --file takes no reports (see --help)\n"},
       {"reports beside --file and --station",
        {"--file", bulletin.string(), "--station", "ABCD", "METAR ABCD 301230Z"},
-       "vorlaks-decode: --file and --station take no reports (see --help)\n"},
+       "vorlaks-decode: --file takes no reports (see --help)\n"},
+      {"--file without its path", {"--file"}, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -298,6 +299,121 @@ TEST_F(CliTest, FileAndStationPrintWhatWasFoundThenTheDecodedReport) {
   EXPECT_EQ(plain.status, 0);
 }
 
+// The look-up's output on real bulletins, byte for byte: the found report keeps its "=",
+// continuation lines are joined, and notices and errors go where they always went.
+TEST_F(CliTest, FileAndStationOutputOnRealBulletinsStaysAsItIs) {
+  const Result uhhh = decode({"--json", "--file",
+                              VORLAKS_CORPUS_DIR "/bulletins/assembled_russia_cis_cp1251_crlf.txt",
+                              "--station", "UHHH"});
+  EXPECT_EQ(
+      uhhh.out,
+      R"j({"station":"UHHH","found":true,"report":"UHHH 221900Z 23001MPS 3100 1400NE R23R/P2000U BR )j"
+      R"j(SCT001 BKN033CB M00/M01 Q1015 R23R/290045 TEMPO 0300 FZFG RMK QBB040 QFE755/1007=",)j"
+      R"j("offset":437})j"
+      "\n"
+      R"j({"report":"UHHH 221900Z 23001MPS 3100 1400NE R23R/P2000U BR SCT001 BKN033CB M00/M01 )j"
+      R"j(Q1015 R23R/290045 TEMPO 0300 FZFG RMK QBB040 QFE755/1007=","entries":["Погода UHHH",)j"
+      R"j("19:00GMT","Ветер у земли 230 градусов 01 м/с.","Видимость 3100 м.","1400NE",)j"
+      R"j("R23R/P2000U","дымка ","Отдельные облака, нижняя кромка на 30 м.",)j"
+      R"j("Рассеянная облачность, нижняя кромка на 1010 м.",)j"
+      R"j("Температура воздуха -00 гр.Точка росы -01 гр.","Приведенное давление 1015 мБар.",)j"
+      R"j("R23R/290045","Ожидается непродолжительно:","Видимость 0300 м.","переохл. туман ",)j"
+      R"j("Примечания: (не раскодируются)","QBB040","QFE755/1007="],"notices":[],"error":null})j"
+      "\n");
+  EXPECT_EQ(uhhh.err, "");
+  EXPECT_EQ(uhhh.status, 0);
+
+  // The look-up takes a heading that names the station, as the window does.
+  const Result sbfz =
+      decode({"--file", VORLAKS_CORPUS_DIR "/bulletins/real_metpy_sao_20200106_00z_part1.txt",
+              "--station", "SBFZ"});
+  EXPECT_EQ(sbfz.out,
+            R"({"station":"SBFZ","found":true,"report":"SABZ21 SBFZ 060000","offset":8071})"
+            "\n"
+            "Погода SABZ21\nSBFZ\n060000\n");
+  EXPECT_EQ(sbfz.err, "'SB' is not a valid integer value.\n");
+  EXPECT_EQ(sbfz.status, 1);
+}
+
+// A bulletin file with what real ones hold: a heading, a type line, a report continued on
+// the next line, a NIL report, a report that stops, and a bulletin of forecasts.
+constexpr std::string_view kWholeBulletin =
+    "SAXX31 XXXX 121030\n"
+    "METAR\n"
+    "ABCD 121030Z\n"
+    "     24005MPS=\n"
+    "EFGH NIL=\n"
+    "IJKL 1210A0Z=\n"
+    "FTXX31 XXXX 121100\n"
+    "TAF MNOP 121100Z 1212/1312 24005MPS=\n"
+    "TAF QRST 121100Z 1212/1312 24005MPS=\n"sv;
+
+TEST_F(CliTest, FileAloneDecodesEveryReportOfTheBulletinInFileOrder) {
+  const fs::path bulletin = write("bulletin.txt", kWholeBulletin);
+  const std::string file = bulletin.string();
+  const std::string taf_notice =
+      "vorlaks-decode: " + file + ":8: TAF bulletin skipped (forecasts are not decoded)\n";
+
+  const Result json = decode({"--json", "--file", file, "--file", "-"}, "METAR UVWX 121030Z=");
+  EXPECT_EQ(json.out,
+            R"({"report":"METAR ABCD 121030Z 24005MPS","entries":["Регулярное сообщение.",)"
+            R"("Погода ABCD","10:30GMT","Ветер у земли 240 градусов 05 м/с."],"notices":[],)"
+            R"("error":null,"station":"ABCD","file":")" +
+                file +
+                R"(","line":3,"offset":25})"
+                "\n"
+                R"({"report":"METAR EFGH NIL","entries":[],"notices":[],"error":null,)"
+                R"("station":"EFGH","file":")" +
+                file +
+                R"(","line":5,"offset":53,"nil":true})"
+                "\n"
+                R"({"report":"METAR IJKL 1210A0Z","entries":["Регулярное сообщение.",)"
+                R"("Погода IJKL","1210A0Z"],"notices":[],)"
+                R"("error":"'A0' is not a valid integer value.","station":"IJKL","file":")" +
+                file +
+                R"(","line":6,"offset":63})"
+                "\n"
+                R"({"report":"METAR UVWX 121030Z","entries":["Регулярное сообщение.",)"
+                R"("Погода UVWX","10:30GMT"],"notices":[],"error":null,"station":"UVWX",)"
+                R"("file":"-","line":1,"offset":0})"
+                "\n");
+  EXPECT_EQ(json.err, taf_notice) << "one notice for the bulletin of two forecasts";
+  EXPECT_EQ(json.status, 1) << "one report stopped";
+
+  const Result plain = decode({"--file", file, "--full"});
+  EXPECT_EQ(plain.out,
+            "Регулярное сообщение.\nПогода ABCD\n10:30GMT\nВетер у земли 240 градусов 05 м/с.\n"
+            "\n"
+            "Регулярное сообщение.\nПогода IJKL\n1210A0Z\n")
+      << "the NIL report has no lines";
+  EXPECT_EQ(plain.err, "'A0' is not a valid integer value.\n" + taf_notice);
+  EXPECT_EQ(plain.status, 1);
+
+  const Result fine = decode({"--file", "-"}, "\xEF\xBB\xBFMETAR ABCD 121030Z=\r\n");
+  EXPECT_EQ(fine.out, "Регулярное сообщение.\nПогода ABCD\n10:30GMT\n");
+  EXPECT_EQ(fine.err, "");
+  EXPECT_EQ(fine.status, 0);
+}
+
+// In plain output a blank line stands before each line of what was found but the first.
+TEST_F(CliTest, EachFileIsSearchedForEachStationInTurn) {
+  const fs::path first = write("first.txt", "ABCD 121030Z\nEFGH 121030Z\n");
+  const fs::path second = write("second.txt", "EFGH 121100Z\n");
+  const fs::path missing = dir_ / "missing.txt";
+  const Result r = decode({"--file", first.string(), "--file", missing.string(), "--file",
+                           second.string(), "--station", "EFGH", "--station", "ABCD"});
+  EXPECT_EQ(r.out, R"({"station":"EFGH","found":true,"report":"EFGH 121030Z","offset":13})"
+                   "\nПогода EFGH\n10:30GMT\n\n"
+                   R"({"station":"ABCD","found":true,"report":"ABCD 121030Z","offset":0})"
+                   "\nПогода ABCD\n10:30GMT\n\n"
+                   R"({"station":"EFGH","found":true,"report":"EFGH 121100Z","offset":0})"
+                   "\nПогода EFGH\n11:00GMT\n\n"
+                   R"({"station":"ABCD","found":false,"report":null,"offset":null})"
+                   "\n");
+  EXPECT_EQ(r.err, "Cannot open file " + missing.string() + ".\n");
+  EXPECT_EQ(r.status, 2) << "a file could not be read, and a station was missing";
+}
+
 TEST_F(CliTest, AStationNotInTheFileExitsWithStatus1) {
   const fs::path bulletin = write("bulletin.txt", kBulletin);
   const Result r = decode({"--json", "--file", bulletin.string(), "--station", "abcd"});
@@ -313,6 +429,11 @@ TEST_F(CliTest, AFileThatCannotBeReadExitsWithStatus2AndTheErrorBoxText) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "Cannot open file " + missing.string() + ".\n");
   EXPECT_EQ(r.status, 2);
+
+  const Result whole = decode({"--json", "--file", missing.string()});
+  EXPECT_EQ(whole.out, "");
+  EXPECT_EQ(whole.err, "Cannot open file " + missing.string() + ".\n");
+  EXPECT_EQ(whole.status, 2);
 
   const Result folder = decode({"--file", dir_.string(), "--station", "ABCD"});
   EXPECT_EQ(folder.err, "Cannot open file " + dir_.string() + ".\n");

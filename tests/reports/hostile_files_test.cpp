@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -16,6 +15,7 @@
 
 #include "reports/encoding.h"
 #include "reports/report_file.h"
+#include "scratch_folder.h"
 
 namespace vorlaks {
 namespace {
@@ -43,18 +43,8 @@ std::string repeated(std::string_view piece, std::size_t times) {
   return out;
 }
 
-class HostileFilesTest : public ::testing::Test {
+class HostileFilesTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorlaks-hostile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   // Makes the file of `row` and returns the name the user would choose.
   fs::path make(const HostileFile& row, int number) {
     const fs::path path = dir_ / ("file" + std::to_string(number) + ".txt");
@@ -113,8 +103,6 @@ class HostileFilesTest : public ::testing::Test {
       EXPECT_EQ(text, row.text);
     }
   }
-
-  fs::path dir_;
 };
 
 TEST_F(HostileFilesTest, EachEndsInItsTextOrItsError) {

@@ -9,11 +9,12 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reports/encoding.h"
+#include "scratch_folder.h"
 
 namespace vorlaks {
 namespace {
@@ -27,60 +28,62 @@ struct BytesCase {
   std::string_view expected;  // UTF-8, so a failure prints readable text
 };
 
+const BytesCase kBytes[] = {
+    {"nothing", ""sv, ""},
+    // Zero bytes.
+    {"the text ends before the first zero byte", "METAR ABCD\0 24005MPS\0X"sv, "METAR ABCD"},
+    {"a zero byte first leaves nothing", "\0METAR"sv, ""},
+    {"a Windows-1251 byte after the zero byte does not count", "\xD0\x9F\0\xFF"sv, "П"},
+    // Byte-order mark.
+    {"a leading byte-order mark is dropped", "\xEF\xBB\xBFMETAR"sv, "METAR"},
+    {"a byte-order mark alone leaves nothing", "\xEF\xBB\xBF"sv, ""},
+    {"only a leading byte-order mark is dropped", "A\xEF\xBB\xBFZ"sv, "A\xEF\xBB\xBFZ"},
+    {"after the byte-order mark the rest may be Windows-1251", "\xEF\xBB\xBF\xCF"sv, "П"},
+    // UTF-8 or Windows-1251.
+    {"valid UTF-8 is read as UTF-8", "Погода ABCD"sv, "Погода ABCD"},
+    {"a character outside the basic plane", "\xF0\x9F\x98\x80"sv, "\xF0\x9F\x98\x80"},
+    {"Windows-1251 Cyrillic", "\xCF\xEE\xE3\xEE\xE4\xE0 \xB8\xA8"sv, "Погода ёЁ"},
+    {"byte 0x98, undefined in the code page, reads as U+0098", "A\x98Z"sv, "A\xC2\x98Z"},
+    {"one invalid byte makes the whole file Windows-1251", "\xD0\x9F\xFF"sv, "Рџя"},
+    {"a UTF-16 surrogate is not UTF-8", "\xED\xA0\x80"sv, "н\xC2\xA0Ђ"},
+    {"an overlong form is not UTF-8", "\xC0\xAF"sv, "АЇ"},
+    {"a sequence cut off at the end is not UTF-8", "ABCDEFGH\xD0"sv, "ABCDEFGHР"},
+    {"a code point past U+10FFFF is not UTF-8", "\xF4\x90\x80\x80"sv, "фђЂЂ"},
+    // Line ends.
+    {"CR LF, lone CR and lone LF each end one line", "A\r\nB\rC\nD"sv, "A\nB\nC\nD"},
+    {"CR CR LF is two line ends", "A\r\r\nB"sv, "A\n\nB"},
+    {"LF CR is two line ends", "A\n\rB"sv, "A\n\nB"},
+    {"a final CR is one line end", "A\r"sv, "A\n"},
+    {"line ends in Windows-1251 text", "\xCF\r\n\xEE\r"sv, "П\nо\n"},
+    {"blank lines are kept", "\r\n\r\n"sv, "\n\n"},
+};
+
 TEST(ReportText, BytesBecomeTheTextTheFileBoxShows) {
-  const BytesCase cases[] = {
-      {"nothing", ""sv, ""},
-      // Zero bytes.
-      {"the text ends before the first zero byte", "METAR ABCD\0 24005MPS\0X"sv, "METAR ABCD"},
-      {"a zero byte first leaves nothing", "\0METAR"sv, ""},
-      {"a Windows-1251 byte after the zero byte does not count", "\xD0\x9F\0\xFF"sv, "П"},
-      // Byte-order mark.
-      {"a leading byte-order mark is dropped", "\xEF\xBB\xBFMETAR"sv, "METAR"},
-      {"a byte-order mark alone leaves nothing", "\xEF\xBB\xBF"sv, ""},
-      {"only a leading byte-order mark is dropped", "A\xEF\xBB\xBFZ"sv, "A\xEF\xBB\xBFZ"},
-      {"after the byte-order mark the rest may be Windows-1251", "\xEF\xBB\xBF\xCF"sv, "П"},
-      // UTF-8 or Windows-1251.
-      {"valid UTF-8 is read as UTF-8", "Погода ABCD"sv, "Погода ABCD"},
-      {"a character outside the basic plane", "\xF0\x9F\x98\x80"sv, "\xF0\x9F\x98\x80"},
-      {"Windows-1251 Cyrillic", "\xCF\xEE\xE3\xEE\xE4\xE0 \xB8\xA8"sv, "Погода ёЁ"},
-      {"byte 0x98, undefined in the code page, reads as U+0098", "A\x98Z"sv, "A\xC2\x98Z"},
-      {"one invalid byte makes the whole file Windows-1251", "\xD0\x9F\xFF"sv, "Рџя"},
-      {"a UTF-16 surrogate is not UTF-8", "\xED\xA0\x80"sv, "н\xC2\xA0Ђ"},
-      {"an overlong form is not UTF-8", "\xC0\xAF"sv, "АЇ"},
-      {"a sequence cut off at the end is not UTF-8", "ABCDEFGH\xD0"sv, "ABCDEFGHР"},
-      {"a code point past U+10FFFF is not UTF-8", "\xF4\x90\x80\x80"sv, "фђЂЂ"},
-      // Line ends.
-      {"CR LF, lone CR and lone LF each end one line", "A\r\nB\rC\nD"sv, "A\nB\nC\nD"},
-      {"CR CR LF is two line ends", "A\r\r\nB"sv, "A\n\nB"},
-      {"LF CR is two line ends", "A\n\rB"sv, "A\n\nB"},
-      {"a final CR is one line end", "A\r"sv, "A\n"},
-      {"line ends in Windows-1251 text", "\xCF\r\n\xEE\r"sv, "П\nо\n"},
-      {"blank lines are kept", "\r\n\r\n"sv, "\n\n"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kBytes) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(to_utf8(report_text_from_bytes(c.bytes)), c.expected);
   }
 }
 
-// A folder of its own for the files of one test, removed with everything in it.
-class ReportFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorlaks-reports-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+// The lines of a text as the station search walks them: a last line left empty by a final
+// line end is no line.
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
   }
+  return lines;
+}
+
+class ReportFileTest : public ScratchFolderTest {
+ protected:
   void TearDown() override {
     std::error_code ignored;
     fs::permissions(dir_ / "locked.txt", fs::perms::owner_all, ignored);
-    fs::remove_all(dir_, ignored);
-  }
-
-  fs::path write(const std::string& name, std::string_view bytes) {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    ScratchFolderTest::TearDown();
   }
 
   static std::string loaded_text(const LoadedFile& loaded) {
@@ -91,8 +94,6 @@ class ReportFileTest : public ::testing::Test {
     EXPECT_TRUE(loaded.text.empty());
     return to_utf8(loaded.error.value_or(U"(no error)"));
   }
-
-  fs::path dir_;
 };
 
 TEST_F(ReportFileTest, LoadsTheWholeFile) {
@@ -100,6 +101,24 @@ TEST_F(ReportFileTest, LoadsTheWholeFile) {
       write("bulletin.txt",
             "SAXX31\r\nMETAR ABCD 301230Z\r     NOSIG=\n\xCF\xEE\xE3\xEE\xE4\xE0\0tail"sv);
   EXPECT_EQ(loaded_text(load_report_file(path)), "SAXX31\nMETAR ABCD 301230Z\n     NOSIG=\nПогода");
+}
+
+TEST_F(ReportFileTest, ReadLineByLineAFileGivesTheLinesOfItsLoadedText) {
+  for (const auto& c : kBytes) {
+    SCOPED_TRACE(c.why);
+    const fs::path path = write("bulletin.txt", c.bytes);
+    std::vector<std::string> lines;
+    const std::optional<Text> error =
+        read_report_file_lines(path, [&lines](TextView line) { lines.push_back(to_utf8(line)); });
+    EXPECT_FALSE(error) << to_utf8(error.value_or(U""));
+    EXPECT_EQ(lines, lines_of(c.expected));
+  }
+  const fs::path missing = dir_ / "missing.txt";
+  EXPECT_EQ(read_report_file_lines(missing, [](TextView) {}),
+            cat(U"Cannot open file ", decode_text(missing.native())));
+  EXPECT_EQ(read_report_file_lines(dir_, [](TextView) {}),
+            cat(U"Cannot open file ", decode_text(dir_.native())))
+      << "a folder is not a report file";
 }
 
 TEST_F(ReportFileTest, AnEmptyFileGivesAnEmptyTextAndNoError) {

@@ -1,0 +1,153 @@
+#include "printer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "decoder/failure.h"
+#include "reports/encoding.h"
+
+namespace vorlaks::cli {
+
+Printer::Printer(Form form, char32_t decimal_separator, Mode mode)
+    : form_(form), out_(STDOUT_FILENO) {
+  options_.decimal_separator = decimal_separator;
+  options_.mode = mode;
+  options_.on_notice = [this](const GroupList&, TextView notice) {
+    if (notice_count_ < notices_.size()) {
+      notices_[notice_count_].assign(notice);
+    } else {
+      notices_.emplace_back(notice);
+    }
+    ++notice_count_;
+  };
+}
+
+bool Printer::print(TextView report) {
+  const std::optional<Text> error = run(report);
+  if (form_ == Form::kJson) {
+    print_json_keys(report, error);
+    out_.put("}\n");
+  } else {
+    print_plain();
+    tell_notices(error);
+  }
+  return !error;
+}
+
+void Printer::start_file(TextView file) {
+  file_json_.resize(json_string_room(file.size()));
+  file_json_.resize(
+      static_cast<std::size_t>(put_json_string(file_json_.data(), file) - file_json_.data()));
+}
+
+bool Printer::print(const BulletinReport& report) {
+  if (report.nil && form_ == Form::kPlain) return true;  // it has no entries to print
+  std::optional<Text> error;
+  if (report.nil) {
+    groups_.clear();
+    notice_count_ = 0;
+  } else {
+    error = run(report.text);
+  }
+  if (form_ == Form::kPlain) {
+    print_plain();
+    tell_notices(error);
+    return !error;
+  }
+  print_json_keys(report.text, error);
+  out_.put(R"(,"station":)");
+  out_.put_json(report.station);
+  out_.put(R"(,"file":)");
+  out_.put(file_json_);
+  out_.put(R"(,"line":)");
+  out_.put_number(report.line);
+  out_.put(R"(,"offset":)");
+  out_.put_number(report.offset);
+  out_.put(report.nil ? ",\"nil\":true}\n" : "}\n");
+  return !error;
+}
+
+void Printer::print_found(TextView station, const std::optional<FoundReport>& found) {
+  // In plain output the blank line between reports goes before this line, which heads the
+  // report after it.
+  if (form_ == Form::kPlain && printed_any_) out_.put("\n");
+  printed_any_ = false;
+  out_.put(R"({"station":)");
+  out_.put_json(station);
+  if (!found) {
+    out_.put(R"(,"found":false,"report":null,"offset":null})"
+             "\n");
+    return;
+  }
+  out_.put(R"(,"found":true,"report":)");
+  out_.put_json(found->report);
+  out_.put(R"(,"offset":)");
+  out_.put_number(static_cast<std::size_t>(found->offset));
+  out_.put("}\n");
+}
+
+void Printer::tell(std::string_view line) {
+  out_.flush();
+  err_.assign(line);
+  err_ += '\n';
+  write_all(STDERR_FILENO, err_);
+}
+
+void Printer::flush() { out_.flush(); }
+
+std::span<const Text> Printer::notices() const { return {notices_.data(), notice_count_}; }
+
+std::optional<Text> Printer::run(TextView report) {
+  notice_count_ = 0;
+  return run_pass(groups_, report, options_);
+}
+
+void Printer::tell_notices(const std::optional<Text>& error) {
+  if (notice_count_ == 0 && !error) return;
+  out_.flush();
+  err_.clear();
+  for (const Text& notice : notices()) {
+    const std::size_t start = err_.size();
+    append_utf8(err_, notice);
+    // The message box shows a CR as a line break.
+    std::replace(err_.begin() + static_cast<std::ptrdiff_t>(start), err_.end(), '\r', '\n');
+    err_ += '\n';
+  }
+  if (error) {
+    append_utf8(err_, error_box_text(*error));
+    err_ += '\n';
+  }
+  write_all(STDERR_FILENO, err_);
+}
+
+void Printer::print_plain() {
+  if (printed_any_) out_.put("\n");
+  printed_any_ = true;
+  for (int i = 0; i < groups_.size(); ++i) out_.put_line(groups_.read(i));
+}
+
+void Printer::print_json_keys(TextView report, const std::optional<Text>& error) {
+  out_.put(R"({"report":)");
+  out_.put_json(report);
+  out_.put(R"(,"entries":[)");
+  for (int i = 0; i < groups_.size(); ++i) {
+    if (i > 0) out_.put(",");
+    out_.put_json(groups_.read(i));
+  }
+  out_.put(R"(],"notices":[)");
+  bool first = true;
+  for (const Text& notice : notices()) {
+    if (!first) out_.put(",");
+    first = false;
+    out_.put_json(notice);
+  }
+  out_.put(R"(],"error":)");
+  if (error) {
+    out_.put_json(error_box_text(*error));
+  } else {
+    out_.put("null");
+  }
+}
+
+}  // namespace vorlaks::cli

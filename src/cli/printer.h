@@ -1,0 +1,70 @@
+// The report printer: decodes reports one at a time and writes them to standard output in
+// the chosen form, with notices and errors on standard error.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/output.h"
+#include "decoder/group_list.h"
+#include "decoder/pass.h"
+#include "reports/bulletin.h"
+#include "reports/station_search.h"
+
+namespace vorlaks::cli {
+
+enum class Form { kPlain, kJson };
+
+// Plain: the entries of each report, one per line, a blank line between reports; notices
+// and the error on standard error once the report's lines are out. JSON: one object per
+// report and line, {"report":…,"entries":[…],"notices":[…],"error":null|"…"}, the error as
+// the error box shows it. One group list and its buffers serve every report.
+class Printer {
+ public:
+  Printer(Form form, char32_t decimal_separator, Mode mode);
+  Printer(const Printer&) = delete;  // the notice handler points at this printer
+  Printer& operator=(const Printer&) = delete;
+
+  // Decodes and prints one report; false when its pass stopped with an error.
+  bool print(TextView report);
+
+  // The bulletin file whose reports come next, by the name that JSON output gives it.
+  void start_file(TextView file);
+
+  // Decodes and prints one report of that file; in JSON its object also tells "station",
+  // "file", "line" and "offset", and a NIL report is an object with no entries and
+  // "nil":true, which plain output leaves out. False when its pass stopped.
+  bool print(const BulletinReport& report);
+
+  // A line of its own, ahead of the report that follows: what --station found,
+  // {"station":…,"found":true|false,"report":…|null,"offset":…|null}.
+  void print_found(TextView station, const std::optional<FoundReport>& found);
+
+  // One line on standard error, after what standard output has so far.
+  void tell(std::string_view line);
+
+  void flush();
+
+ private:
+  std::span<const Text> notices() const;
+  std::optional<Text> run(TextView report);
+  void tell_notices(const std::optional<Text>& error);
+  void print_plain();
+  // The object without its closing brace, so that more keys can follow.
+  void print_json_keys(TextView report, const std::optional<Text>& error);
+
+  Form form_;
+  bool printed_any_ = false;
+  Output out_;
+  GroupList groups_;
+  PassOptions options_;
+  std::vector<Text> notices_;  // the first `notice_count_` are this report's
+  std::size_t notice_count_ = 0;
+  std::string err_;
+  std::string file_json_;  // the file's name as a JSON string, written once for all reports
+};
+
+}  // namespace vorlaks::cli

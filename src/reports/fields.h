@@ -1,0 +1,34 @@
+// Fields and continuation lines of a bulletin: what the station search and the bulletin
+// splitter read alike.
+#pragma once
+
+#include <optional>
+
+#include "decoder/text.h"
+
+namespace vorlaks {
+
+// A line's first field and what follows it. Fields are the pieces between single spaces,
+// so a run of spaces gives empty fields and a line that begins with a space has an empty
+// first field.
+struct FieldSplit {
+  TextView field;
+  std::optional<TextView> rest;  // the text after the field's space; nothing when no space
+                                 // follows the field (it is the last one)
+};
+
+// split_field(U"METAR ABCD 301230Z") gives {U"METAR", U"ABCD 301230Z"};
+// split_field(U"ABCD") gives {U"ABCD", nothing}; split_field(U" ABCD") gives {U"", U"ABCD"}.
+[[nodiscard]] FieldSplit split_field(TextView line);
+
+// `line` without the characters of code 32 or below (spaces, tabs, controls) at either end:
+// trimmed(U"\t 24005MPS \x01") is U"24005MPS".
+[[nodiscard]] TextView trimmed(TextView line);
+
+// Joins a continuation line to the report before it: one space, then the line without
+// what `trimmed` takes away. The report's own end is left as it is, so a report that ends
+// in a space gets two at the join: join_continuation(r = U"ABCD 1", U"     2=") makes r
+// U"ABCD 1 2=".
+void join_continuation(Text& report, TextView line);
+
+}  // namespace vorlaks
