@@ -4,8 +4,7 @@ include(GNUInstallDirs)
 # The manual page of vorlaks-decode, written at build time from the text of its --help
 # (src/cli/help.h), so the two cannot drift apart. Installed compressed, as Debian keeps them.
 add_executable(vorlaks_man_page "${PROJECT_SOURCE_DIR}/packaging/man_page.cpp")
-target_include_directories(vorlaks_man_page PRIVATE "${PROJECT_SOURCE_DIR}/src")
-target_link_libraries(vorlaks_man_page PRIVATE vorlaks_version)
+target_link_libraries(vorlaks_man_page PRIVATE vorlaks_cli vorlaks_version)
 target_compile_features(vorlaks_man_page PRIVATE cxx_std_20)
 
 set(VORLAKS_MAN_PAGE "${PROJECT_BINARY_DIR}/packaging/vorlaks-decode.1")
