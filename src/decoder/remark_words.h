@@ -1,0 +1,116 @@
+// Words shared by the readers of remarks: sentences, times, directions, winds and
+// visibilities as the remarks of CIS and North-American stations write them.
+//
+// Every function here only reads the texts it is given and never throws; "nothing" means
+// the piece is not one it knows, and the reader that asked leaves its group as written.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "words.h"
+
+namespace vorlaks {
+
+// Groups as a reader of remarks sees them: from the one to read to the end of the report.
+using Groups = std::span<const TextView>;
+
+// The group at `i`, or the empty text past the end: a reader may look ahead without
+// counting first. group_at({U"PK", U"WND"}, 2) == U"".
+[[nodiscard]] TextView group_at(Groups groups, std::size_t i);
+
+// Whether `a` and `b` are the same text; the first characters are compared before the
+// rest, which spares most of the calls when a group is looked up in a table of codes.
+[[nodiscard]] inline bool same(TextView a, TextView b) {
+  return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+}
+
+// Makes `line` a sentence: its first letter capitalised (Latin or Cyrillic), and a full stop
+// at the end unless it ends with one already ("... в 51 мин."): U"гроза вдали" becomes
+// U"Гроза вдали.".
+void end_sentence(Text& line);
+
+// A piece of a line as a view: a string literal by its known length (no search for its
+// end), anything else as it converts.
+template <std::size_t N>
+[[nodiscard]] constexpr TextView piece(const char32_t (&literal)[N]) {
+  return {literal, N - 1};
+}
+template <typename Piece>
+[[nodiscard]] constexpr TextView piece(const Piece& p) {
+  return TextView(p);
+}
+
+// A Reading of `count` groups whose line is the pieces joined into one sentence, written
+// with one allocation: reading(2, U"горы ", U"закрыты") == {U"Горы закрыты.", 2}.
+template <typename... Pieces>
+[[nodiscard]] Reading reading(int count, const Pieces&... pieces) {
+  const std::array<TextView, sizeof...(Pieces)> views{piece(pieces)...};
+  std::size_t size = 1;  // the full stop
+  for (const TextView v : views) size += v.size();
+  Text line;
+  line.reserve(size);
+  for (const TextView v : views) line.append(v);
+  end_sentence(line);
+  return Reading{std::move(line), count};
+}
+
+// A short number written into a buffer of its own, so that a line takes it without an
+// allocation; a piece of a line while it lives.
+class Figures {
+ public:
+  // Tenths with a decimal comma: TextView(Figures::tenths(-49)) == U"-4,9",
+  // Figures::tenths(5) is "0,5", Figures::tenths(-5) "-0,5".
+  [[nodiscard]] static Figures tenths(std::int32_t tenths);
+  // A whole number: Figures::whole(996) is "996", Figures::whole(-330) "-330".
+  [[nodiscard]] static Figures whole(std::int32_t value);
+
+  // NOLINTNEXTLINE(google-explicit-constructor): a piece of a line like any text
+  operator TextView() const { return {chars_.data() + first_, chars_.size() - first_}; }
+
+ private:
+  void push_front(char32_t c) { chars_[--first_] = c; }
+
+  std::array<char32_t, 16> chars_;  // filled from the back; an int32 in tenths takes 13
+  std::size_t first_ = chars_.size();
+};
+
+// A time as remarks give it, with its preposition: at_time(U"1251") == U"в 12:51";
+// at_time(U"51") == U"в 51 мин." (only the minutes of the hour). Nothing for other lengths,
+// hours past 24 or minutes past 59.
+[[nodiscard]] std::optional<Text> at_time(TextView hhmm_or_mm);
+
+// A day and time as "ddhhmmZ" or "ddhhmmUTC": day_time(U"161300Z") == U"16 числа в 13:00".
+[[nodiscard]] std::optional<Text> day_time(TextView group);
+
+// A wind group in knots, metres per second or kilometres per hour, worded after an opening:
+// wind_line(U"Ветер на ВПП28", U"09003MPS") == U"Ветер на ВПП28 090 градусов 3 м/с", without
+// a full stop, so that a line may go on;
+// "G" adds "с порывами до N м/с", "VRB" reads "переменный", 00000 ": штиль" and "/////KT"
+// ": не определен". Nothing for a group that is not a wind.
+[[nodiscard]] std::optional<Text> wind_line(TextView opening, TextView group);
+
+// A runway designator after "R" or "RWY" as the default mode names it: runway_name(U"28L")
+// == U"ВПП28L". Two digits, then optionally L, C or R; nothing for others.
+[[nodiscard]] std::optional<Text> runway_name(TextView designator);
+
+// Directions and places of a phenomenon, read from the front of `groups`: compass points
+// (N … NW), pairs "N-NE", lists joined by "AND", sectors joined by "THRU" or "-", "ALQDS"
+// (also "ALQS"), "OHD". Gives the words ("в направлении на юго-восток и юг", "во всех
+// направлениях", "над станцией") and how many groups they took; nothing when the first
+// group is none of these.
+struct Phrase {
+  Text text;
+  int groups = 0;
+};
+[[nodiscard]] std::optional<Phrase> read_places(Groups groups);
+
+// Statute miles as the default mode writes visibilities: whole miles as whole kilometres
+// ("2" -> "3 км"), a fraction, with or without whole miles, as metres cut down to tens
+// ("1/2" -> "800 м", "2 3/4" -> "4420 м"). `whole` may be empty; nothing for a value that is
+// not written in miles.
+[[nodiscard]] std::optional<Text> miles_text(TextView whole, TextView fraction);
+
+}  // namespace vorlaks
