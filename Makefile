@@ -1,31 +1,52 @@
 # The two commands a new machine needs: `make run` and `make test`.
 # Each installs what is missing, configures and builds through the CMake presets.
 
-.PHONY: all deps build build-asan run test bench package fuzz fuzz-build fuzz-smoke clean
+.PHONY: all deps build build-ci build-asan run test bench package fuzz fuzz-build fuzz-smoke \
+        format format-check check-no-qt check-plain clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
 
+# The Release build that `make run`, `make bench` and `make package` use.
 build: deps
 	cmake --preset default
 	cmake --build --preset default
 
+# The builds of `make test`: the same, with warnings as errors, and the sanitizer build.
+build-ci: deps
+	cmake --preset ci
+	cmake --build --preset ci
+
 build-asan: deps
-	cmake --preset asan
-	cmake --build --preset asan
+	cmake --preset ci-asan
+	cmake --build --preset ci-asan
 
 run: build
 	@bash scripts/run.sh
 
-# The fuzz smoke run comes first, so that the test summary closes the output.
-test: build build-asan fuzz-smoke
-	ctest --preset default
-	ctest --preset asan
+# Quick checks first; the test summaries close the output.
+test: format-check build-ci build-asan fuzz-smoke check-no-qt
+	ctest --preset ci
+	ctest --preset ci-asan
 
 bench: build
 	@bash scripts/bench.sh
+
+format: deps
+	@bash scripts/format.sh
+
+format-check: deps
+	@bash scripts/format.sh --check
+
+# The build without presets or Qt, with cmake's default generator (cheap, so `make test` has it).
+check-no-qt: deps
+	@bash scripts/check-builds.sh no-qt
+
+# The plain `cmake -S . -B build && cmake --build build` with the window (CI runs it).
+check-plain: deps
+	@bash scripts/check-builds.sh plain
 
 # The libFuzzer targets (clang); `make fuzz` runs each for FUZZ_SECONDS, one at a time.
 FUZZ_SECONDS ?= 600

@@ -62,16 +62,34 @@ void BM_ScaleWindShear(benchmark::State& state) { run_scaling(state, U" WSLDG RW
 void BM_ScaleTrendSplitFraction(benchmark::State& state) {
   run_scaling(state, U" TEMPO 1 1/2SM", 3);
 }
-void BM_ScaleWeatherSixSweeps(benchmark::State& state) {
-  run_scaling(state, U" DSSSFCSQPOHZ", 1);
-}
+void BM_ScaleWeatherSixSweeps(benchmark::State& state) { run_scaling(state, U" DSSSFCSQPOHZ", 1); }
 void BM_ScaleUnknownGroups(benchmark::State& state) { run_scaling(state, U" XYZ123", 1); }
 
-BENCHMARK(BM_ScaleKeywords)->RangeMultiplier(10)->Range(1000, 1000000)->MinTime(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScaleWindShear)->RangeMultiplier(10)->Range(1000, 1000000)->MinTime(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScaleTrendSplitFraction)->RangeMultiplier(10)->Range(1000, 1000000)->MinTime(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScaleWeatherSixSweeps)->RangeMultiplier(10)->Range(1000, 1000000)->MinTime(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScaleUnknownGroups)->RangeMultiplier(10)->Range(1000, 1000000)->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleKeywords)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleWindShear)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleTrendSplitFraction)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleWeatherSixSweeps)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaleUnknownGroups)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->MinTime(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

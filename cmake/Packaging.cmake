@@ -9,6 +9,8 @@ target_link_libraries(vorlaks_man_page PRIVATE vorlaks_version)
 target_compile_features(vorlaks_man_page PRIVATE cxx_std_20)
 
 set(VORLAKS_MAN_PAGE "${PROJECT_BINARY_DIR}/packaging/vorlaks-decode.1")
+# Ninja makes the folder of a custom command's output; Make does not.
+file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/packaging")
 find_program(VORLAKS_GZIP gzip)
 if(VORLAKS_GZIP)
   set(VORLAKS_MAN_PAGE_INSTALLED "${VORLAKS_MAN_PAGE}.gz")

@@ -96,8 +96,7 @@ void check_int(TextView t) {
 // A separator that cannot be taken for a digit, a sign, an exponent or a space; the
 // others make the written forms ambiguous, and the reference leaves them out.
 bool plain_separator(char32_t s) {
-  return !(s >= U'0' && s <= U'9') && s != U'+' && s != U'-' && s != U'e' && s != U'E' &&
-         s != U' ';
+  return !(s >= U'0' && s <= U'9') && s != U'+' && s != U'-' && s != U'e' && s != U'E' && s != U' ';
 }
 
 // The floating-point forms with `.` standing for the decimal separator.
@@ -113,8 +112,8 @@ void check_double(TextView t, char32_t separator) {
     check(got && std::memcmp(&*got, &thrown, sizeof thrown) == 0,
           "to_double and try_to_double disagree", t);
   } catch (const vorlaks::DecodeFailure& f) {
-    check(!got && f.message() == vorlaks::not_a_number_message(t),
-          "to_double's failure is wrong", t);
+    check(!got && f.message() == vorlaks::not_a_number_message(t), "to_double's failure is wrong",
+          t);
   }
   if (t.size() > kReferenceLimit) return;
   // The reference sees the separator as "."; a "." that is not the separator is a stranger.
@@ -139,7 +138,8 @@ void check_double(TextView t, char32_t separator) {
     return;
   }
   check(got.has_value(), "a number in the forms does not convert", t);
-  const bool negative = a->find('-') != std::string::npos && a->find('-') < a->find_first_of("0123456789.");
+  const bool negative =
+      a->find('-') != std::string::npos && a->find('-') < a->find_first_of("0123456789.");
   if (std::fabs(want) < DBL_MIN) {
     // Too small for a normal double: the exact subnormal, or zero of the written sign.
     const bool zero = *got == 0 && std::signbit(*got) == negative;
@@ -173,7 +173,8 @@ void check_numbers(FuzzedDataProvider& in) {
   std::memcpy(&raw, &bits, sizeof raw);  // any pattern: NaNs, infinities, subnormals
   for (double v : {x, raw}) {
     if (!std::isfinite(v)) {
-      check(!vorlaks::try_integer_text(v) && !vorlaks::try_tens_text(v), "a non-finite value has a text");
+      check(!vorlaks::try_integer_text(v) && !vorlaks::try_tens_text(v),
+            "a non-finite value has a text");
       try {
         static_cast<void>(vorlaks::integer_text(v));
         fail("integer_text of a non-finite value did not fail");
@@ -199,8 +200,9 @@ void check_numbers(FuzzedDataProvider& in) {
       const double q = vorlaks::divide(v, d);
       check(d != 0 && (q == v / d || std::isnan(q)), "divide is not division");
     } catch (const vorlaks::DecodeFailure& f) {
-      check(d == 0 && f.message() == (v == 0 ? vorlaks::kInvalidOperation : vorlaks::kDivisionByZero),
-            "divide failed wrongly", f.message());
+      check(
+          d == 0 && f.message() == (v == 0 ? vorlaks::kInvalidOperation : vorlaks::kDivisionByZero),
+          "divide failed wrongly", f.message());
     }
   }
 }
@@ -223,7 +225,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char32_t& c : comma) c = c == separator ? U',' : c;
     const auto a = vorlaks::try_to_double(text, separator);
     const auto b = vorlaks::try_to_double(comma, U',');
-    check(a == b || (a && b && std::isnan(*a) && std::isnan(*b)), "the separator changes the value", text);
+    check(a == b || (a && b && std::isnan(*a) && std::isnan(*b)), "the separator changes the value",
+          text);
   }
 
   FuzzedDataProvider in(data, size);

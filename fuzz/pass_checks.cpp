@@ -102,7 +102,8 @@ void check_pass(TextView report, char32_t decimal_separator) {
   std::size_t trends = 0;
   for (std::size_t i = 0; i < rest.size(); ++i) {
     const TextView g = rest[i];
-    if ((g == U"WSLDG" || g == U"WSTOF") && i + 1 < rest.size() && rest[i + 1].starts_with(U"RWY")) {
+    if ((g == U"WSLDG" || g == U"WSTOF") && i + 1 < rest.size() &&
+        rest[i + 1].starts_with(U"RWY")) {
       ++shear_pairs;
     }
     if (g.find(U"SM") != TextView::npos) ++fraction_groups;
@@ -110,8 +111,7 @@ void check_pass(TextView report, char32_t decimal_separator) {
   }
   // The fraction is merged once at the visibility group and at most once per trend block.
   const std::size_t fraction_merges = std::min(fraction_groups, 1 + trends);
-  check(lost <= shear_pairs + fraction_merges, "entries lost beyond the documented merges",
-        report);
+  check(lost <= shear_pairs + fraction_merges, "entries lost beyond the documented merges", report);
 }
 
 }  // namespace vorlaks::fuzz

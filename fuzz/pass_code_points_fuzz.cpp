@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24);
   }
   char32_t separator = U'.';
-  if (size % 4 != 0) separator = data[size - 1] % 2 == 0 ? U',' : static_cast<char32_t>(data[size - 1]);
+  if (size % 4 != 0)
+    separator = data[size - 1] % 2 == 0 ? U',' : static_cast<char32_t>(data[size - 1]);
   vorlaks::fuzz::check_pass(report, separator);
   return 0;
 }

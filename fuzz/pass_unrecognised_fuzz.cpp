@@ -24,15 +24,58 @@ using vorlaks::fuzz::check;
 using vorlaks::fuzz::kKeywords;
 
 constexpr char32_t kAlphabet[] = {
-    U'a', U'b', U'c', U'd', U'e', U'f', U'g', U'h', U'i', U'j', U'k', U'l', U'm',
-    U'n', U'o', U'p', U'q', U'r', U's', U't', U'u', U'v', U'w', U'y', U'z', U'0',
-    U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U'ж', U'Ё', U'é', U'€',
-    U'\U0001F600', U'\0', U'\t', U'\r', U'\n', char32_t{0xD800}, char32_t{0x110000},
+    U'a',
+    U'b',
+    U'c',
+    U'd',
+    U'e',
+    U'f',
+    U'g',
+    U'h',
+    U'i',
+    U'j',
+    U'k',
+    U'l',
+    U'm',
+    U'n',
+    U'o',
+    U'p',
+    U'q',
+    U'r',
+    U's',
+    U't',
+    U'u',
+    U'v',
+    U'w',
+    U'y',
+    U'z',
+    U'0',
+    U'1',
+    U'2',
+    U'3',
+    U'4',
+    U'5',
+    U'6',
+    U'7',
+    U'8',
+    U'9',
+    U'ж',
+    U'Ё',
+    U'é',
+    U'€',
+    U'\U0001F600',
+    U'\0',
+    U'\t',
+    U'\r',
+    U'\n',
+    char32_t{0xD800},
+    char32_t{0x110000},
 };
 
 Text plain_group(FuzzedDataProvider& in) {
   Text g(in.ConsumeIntegralInRange<std::size_t>(0, 12), U'a');
-  for (char32_t& c : g) c = kAlphabet[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kAlphabet) - 1)];
+  for (char32_t& c : g)
+    c = kAlphabet[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kAlphabet) - 1)];
   return g;
 }
 
@@ -164,7 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Text& entry = got.entries[i];
     if (!error && fraction_entry && i == sentences.size() + *fraction_entry) {
       const bool metres = entry.starts_with(U"Видимость ") && entry.ends_with(U" м.") &&
-                          entry.size() > 13 && all_digits(TextView(entry).substr(10, entry.size() - 13));
+                          entry.size() > 13 &&
+                          all_digits(TextView(entry).substr(10, entry.size() - 13));
       check(metres, "the split fraction is not a visibility in metres", entry);
       continue;
     }

@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(found.has_value(), "the line that holds the code was not found", lines[match]);
 
   Text report(lines[match]);
-  for (std::size_t next = match + 1; next < lines.size() && lines[next].starts_with(U"     "); ++next) {
+  for (std::size_t next = match + 1; next < lines.size() && lines[next].starts_with(U"     ");
+       ++next) {
     report += U' ';
     report += without_controls(lines[next]);
   }

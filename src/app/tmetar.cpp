@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -47,6 +48,10 @@ constexpr QRect kSvPlace{8, 224, 673, 217};
 constexpr QRect kMetarPlace{8, 192, 673, 21};
 constexpr QRect kIcaoPlace{8, 72, 73, 21};
 constexpr QRect kBtDecodePlace{8, 160, 75, 25};
+
+// Where the mode is remembered: the user's settings of Vorlaks.
+QSettings settings() { return QSettings(QStringLiteral("Vorlaks"), QStringLiteral("Vorlaks")); }
+const QString kFullDecodingKey = QStringLiteral("fullDecoding");
 
 vorlaks::Text toText(const QString& text) { return text.toStdU32String(); }
 
@@ -303,6 +308,17 @@ TMetar::TMetar(std::unique_ptr<Dialogs> dialogs) : dialogs_(std::move(dialogs)) 
   about->setShortcut(QKeySequence(Qt::Key_F1));
   connect(about, &QAction::triggered, this, &TMetar::showAbout);
   addAction(about);
+
+  // The full-decoding mode goes beyond what the report box has always shown, so it is the
+  // user's choice, beside the version, and stays chosen.
+  fullDecoding_ = new QAction(QStringLiteral("Полная расшифровка"), this);
+  fullDecoding_->setObjectName(QStringLiteral("fullDecoding"));
+  fullDecoding_->setCheckable(true);
+  fullDecoding_->setShortcut(QKeySequence(Qt::Key_F2));
+  fullDecoding_->setChecked(settings().value(kFullDecodingKey, false).toBool());
+  connect(fullDecoding_, &QAction::toggled, this,
+          [](bool on) { settings().setValue(kFullDecodingKey, on); });
+  addAction(fullDecoding_);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 
   resize(kClientWidth, kClientHeight);
@@ -371,6 +387,7 @@ void TMetar::BtDecodeClick() {
     vorlaks::GroupList groups;
     vorlaks::PassOptions options;
     options.decimal_separator = localeDecimalSeparator();
+    options.mode = fullDecoding_->isChecked() ? vorlaks::Mode::kFull : vorlaks::Mode::kDefault;
     options.on_notice = [&](const vorlaks::GroupList& now, vorlaks::TextView notice) {
       // The list as it stands, then the box; the pass goes on once the box is closed.
       Sv->setPlainText(listText(now));
@@ -384,7 +401,11 @@ void TMetar::BtDecodeClick() {
 }
 
 void TMetar::showAbout() {
-  guarded([&] { dialogs_->message(QStringLiteral("Vorlaks %1").arg(vorlaks::kVersion)); });
+  // Names the mode, so a user can tell which one wrote the output box.
+  const QString mode = fullDecoding_->isChecked() ? QStringLiteral("Полная расшифровка включена.")
+                                                  : QStringLiteral("Полная расшифровка выключена.");
+  guarded(
+      [&] { dialogs_->message(QStringLiteral("Vorlaks %1\n%2").arg(vorlaks::kVersion, mode)); });
 }
 
 void TMetar::showError(const QString& message) {

@@ -7,6 +7,7 @@
 
 #include "app/dialogs.h"
 
+class QAction;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -43,6 +44,9 @@ class TMetar : public QWidget {
   void guarded(const Work& work) noexcept;
 
   std::unique_ptr<Dialogs> dialogs_;
+  // "Полная расшифровка": checked, "Сводка" decodes in the full-decoding mode. Remembered
+  // between runs in the user's settings.
+  QAction* fullDecoding_;
   // The file box's text as the station search reads it, kept from a load or a search until
   // the box's text changes, so that a search in a large file does not read and convert the
   // whole box again; null when not kept.

@@ -18,9 +18,7 @@ constexpr TextView kStation = U"Погода ";
 
 }  // namespace
 
-int decode_report_types(GroupList& groups) {
-  return groups.hoist(kKeywords);
-}
+int decode_report_types(GroupList& groups) { return groups.hoist(kKeywords); }
 
 void decode_station(GroupList& groups, int station) {
   groups.replace(station, kStation, groups.read(station));

@@ -30,7 +30,7 @@ struct PassOptions {
 // One decoded report.
 struct Decoded {
   std::vector<Text> entries;
-  std::vector<Text> notices;   // each as told, e.g. kMissingTimeNotice
+  std::vector<Text> notices;  // each as told, e.g. kMissingTimeNotice
   std::optional<Text> error;  // the failure message, without the error box's full stop
 };
 

@@ -27,17 +27,18 @@ int decode_runway_range(GroupList& groups, int at, char32_t decimal_separator) {
 
   if (v != 0 && ft != 0) {
     // Two steps: a maximum that fails leaves the minimum shown.
-    const Text minimum = metres_from_feet(substring(s, slash + 1, v - slash - 1), decimal_separator);
+    const Text minimum =
+        metres_from_feet(substring(s, slash + 1, v - slash - 1), decimal_separator);
     groups.replace(at, kOpening, runway, U" минимальная ", minimum, U" м,");
     const Text maximum = metres_from_feet(substring(s, v + 1, ft - v - 1), decimal_separator);
     groups.replace(at, groups.read(at), U" максимальная ", maximum, U" м.");
   } else if (v != 0) {
     groups.replace(at, kOpening, runway, U" минимальная ", substring(s, slash + 1, v - slash - 1),
-                           U" м, максимальная ", substring(s, v + 1, len - v), U" м.");
+                   U" м, максимальная ", substring(s, v + 1, len - v), U" м.");
   } else if (ft != 0) {
     groups.replace(at, kOpening, runway, U" ",
-                           metres_from_feet(substring(s, slash + 1, ft - slash - 1), decimal_separator),
-                           U" м.");
+                   metres_from_feet(substring(s, slash + 1, ft - slash - 1), decimal_separator),
+                   U" м.");
   } else {
     groups.replace(at, kOpening, runway, U" ", substring(s, slash + 1, len - slash), U" м.");
   }

@@ -162,7 +162,8 @@ std::optional<double> try_to_double(TextView t, char32_t decimal_separator) {
     if (i >= t.size() || !is_digit(t[i])) return std::nullopt;
     for (; i < t.size() && is_digit(t[i]); ++i) {
       // Saturate: any exponent past a million overflows or underflows every mantissa.
-      if (exponent < 1'000'000'000) exponent = exponent * 10 + static_cast<std::int64_t>(t[i] - U'0');
+      if (exponent < 1'000'000'000)
+        exponent = exponent * 10 + static_cast<std::int64_t>(t[i] - U'0');
     }
     if (negative) exponent = -exponent;
     ascii.push_back('e');
@@ -210,7 +211,7 @@ std::optional<Text> try_integer_text(double integral) {
   if (integral > -kInt64Edge && integral < kInt64Edge) {
     return integer_text(static_cast<std::int64_t>(integral));
   }
-  std::array<char, 400> buffer{};        // DBL_MAX has 309 digits
+  std::array<char, 400> buffer{};  // DBL_MAX has 309 digits
   const auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), integral,
                                        std::chars_format::fixed, 0);
   if (ec != std::errc{}) return std::nullopt;

@@ -16,10 +16,10 @@ constexpr Named kSpecialValues[] = {
 };
 
 constexpr Named kDirections[] = {
-    {U"N", U"север."},        {U"S", U"юг."},
-    {U"W", U"запад."},        {U"E", U"восток."},
+    {U"N", U"север."},          {U"S", U"юг."},
+    {U"W", U"запад."},          {U"E", U"восток."},
     {U"NE", U"северо-восток."}, {U"NW", U"северо-запад."},
-    {U"SE", U"юго-восток."},  {U"SW", U"юго-запад."},
+    {U"SE", U"юго-восток."},    {U"SW", U"юго-запад."},
 };
 
 // The statute mile, 1.609344 km.
@@ -81,7 +81,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
         groups.replace(at, U"Видимость ", copy, U" м.");
       } else {
         groups.replace(at, U"Видимость ", copy, U" м.", U" Минимальная в направлении на ",
-                               direction->text);
+                       direction->text);
       }
       return at + 1;
     }
@@ -92,7 +92,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
     const Lead lead = lead_of(copy);
     // Copied as written, without conversion.
     groups.replace(at, lead.text, substring(copy, lead.number_start, k - lead.number_start),
-                           U" км.");
+                   U" км.");
     return at + 1;
   }
 
@@ -103,7 +103,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
     if (slash == 0) {
       const double miles = to_double(substring(copy, b, s - b), decimal_separator);
       groups.replace(at, lead.text, integer_text(round_half_even(miles * kKilometresPerMile)),
-                             U" км.");
+                     U" км.");
     } else {
       const double numerator = to_double(substring(copy, b, slash - b), decimal_separator);
       const double denominator =

@@ -86,7 +86,7 @@ int decode_variable_direction(GroupList& groups, int at) {
   const TextView e = groups.read(at);
   if (length(e) != 7 || !char_is(e, 4, U'V')) return at;
   groups.replace(at, U"Направление ветра меняется от ", substring(e, 1, 3), U" до ",
-                         substring(e, 5, 3), U" градусов.");
+                 substring(e, 5, 3), U" градусов.");
   return at + 1;
 }
 

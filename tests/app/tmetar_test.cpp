@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -22,6 +24,7 @@ class TMetarTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
@@ -32,6 +35,7 @@ class TMetarTest : public QObject {
   void tabVisitsTheControlsInTheirOrder();
   void resizingKeepsTheControlsAndScrolls();
   void f1ShowsTheVersion();
+  void fullDecodingIsAChoiceThatIsRemembered();
 
   void openCancelledChangesNothing();
   void openPutsTheFileIntoTheFileBoxOnly();
@@ -67,7 +71,13 @@ class TMetarTest : public QObject {
   std::unique_ptr<QTemporaryDir> folder_;
 };
 
+void TMetarTest::initTestCase() {
+  // The settings of a test run, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
+}
+
 void TMetarTest::init() {
+  QSettings(QStringLiteral("Vorlaks"), QStringLiteral("Vorlaks")).clear();
   auto dialogs = std::make_unique<FakeDialogs>();
   dialogs_ = dialogs.get();
   window_ = std::make_unique<TMetar>(std::move(dialogs));
@@ -190,10 +200,38 @@ void TMetarTest::resizingKeepsTheControlsAndScrolls() {
 void TMetarTest::f1ShowsTheVersion() {
   showAndActivate();
   QTest::keyClick(window_.get(), Qt::Key_F1);
-  QCOMPARE(dialogs_->boxes, QStringList{QStringLiteral("message: Vorlaks ") + vorlaks::kVersion});
+  QCOMPARE(dialogs_->boxes, QStringList{QStringLiteral("message: Vorlaks ") + vorlaks::kVersion +
+                                        QStringLiteral("\nПолная расшифровка выключена.")});
   auto* about = window_->findChild<QAction*>(QStringLiteral("about"));
   QVERIFY(about != nullptr);
   QCOMPARE(about->text(), QStringLiteral("О программе Vorlaks ") + vorlaks::kVersion);
+}
+
+void TMetarTest::fullDecodingIsAChoiceThatIsRemembered() {
+  const QSettings settings(QStringLiteral("Vorlaks"), QStringLiteral("Vorlaks"));
+  QVERIFY2(settings.fileName().contains(QStringLiteral(".qttest")),
+           qPrintable(settings.fileName()));
+  auto* full = window_->findChild<QAction*>(QStringLiteral("fullDecoding"));
+  QVERIFY(full != nullptr);
+  QCOMPARE(full->text(), QStringLiteral("Полная расшифровка"));
+  QVERIFY(full->isCheckable());
+  QVERIFY2(!full->isChecked(), "off until the user turns it on");
+  QVERIFY(window_->actions().contains(full));  // in the form's context menu
+
+  showAndActivate();
+  QTest::keyClick(window_.get(), Qt::Key_F2);
+  QVERIFY(full->isChecked());
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  QCOMPARE(dialogs_->boxes.last(), QStringLiteral("message: Vorlaks ") + vorlaks::kVersion +
+                                       QStringLiteral("\nПолная расшифровка включена."));
+
+  // The next run starts in the mode this one ended in.
+  window_ = std::make_unique<TMetar>(std::make_unique<FakeDialogs>());
+  full = window_->findChild<QAction*>(QStringLiteral("fullDecoding"));
+  QVERIFY(full->isChecked());
+  full->trigger();
+  window_ = std::make_unique<TMetar>(std::make_unique<FakeDialogs>());
+  QVERIFY(!window_->findChild<QAction*>(QStringLiteral("fullDecoding"))->isChecked());
 }
 
 void TMetarTest::openCancelledChangesNothing() {

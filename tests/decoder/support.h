@@ -2,12 +2,12 @@
 // assertion prints readable Russian lines.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "decoder/pass.h"
 #include "reports/encoding.h"

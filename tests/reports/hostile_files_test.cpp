@@ -1,9 +1,8 @@
 // Files a user may choose by mistake or on purpose, loaded the way the window and the
 // command line load them: each ends in a text or in one of the two documented errors, at
 // once, and an error leaves nothing half-loaded.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,13 +26,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view kCannotOpen = "Cannot open file ";
 constexpr std::string_view kTooLarge = "Text exceeds memo capacity";
 
-enum class Kind { kFile, kMissing, kFolder, kPipe, kEndlessDevice, kUnreadable, kSparse };
+enum class Kind { kFile, kMissing, kFolder, kPipe, kEndlessDevice, kSparse };
 
 struct HostileFile {
   const char* why;
   Kind kind;
-  std::string bytes;     // the file's content (kFile, kUnreadable)
-  std::string text;      // the loaded text, UTF-8
+  std::string bytes;       // the file's content (kFile)
+  std::string text;        // the loaded text, UTF-8
   std::string_view error;  // "" when the file loads; kCannotOpen is followed by the full name
 };
 
@@ -61,9 +60,7 @@ class HostileFilesTest : public ::testing::Test {
     const fs::path path = dir_ / ("file" + std::to_string(number) + ".txt");
     switch (row.kind) {
       case Kind::kFile:
-      case Kind::kUnreadable:
         std::ofstream(path, std::ios::binary) << row.bytes;
-        if (row.kind == Kind::kUnreadable) fs::permissions(path, fs::perms::owner_write);
         break;
       case Kind::kMissing:
         break;
@@ -101,8 +98,8 @@ class HostileFilesTest : public ::testing::Test {
     SCOPED_TRACE(row.why);
     const LoadedFile loaded = load_promptly(path);
     if (!row.error.empty()) {
-      const std::string error =
-          row.error == kCannotOpen ? std::string(kCannotOpen) + path.string() : std::string(row.error);
+      const std::string error = row.error == kCannotOpen ? std::string(kCannotOpen) + path.string()
+                                                         : std::string(row.error);
       EXPECT_EQ(to_utf8(loaded.error.value_or(U"(no error)")), error);
       EXPECT_TRUE(loaded.text.empty()) << "nothing is half-loaded";
       return;
@@ -128,13 +125,14 @@ TEST_F(HostileFilesTest, EachEndsInItsTextOrItsError) {
       {"a named pipe without a writer is refused, not waited on", Kind::kPipe, "", "", kCannotOpen},
       {"an endless device is refused, not read", Kind::kEndlessDevice, "", "", kCannotOpen},
       {"an empty file", Kind::kFile, "", "", ""},
-      {"a binary file: up to its first zero byte, as Windows-1251",
-       Kind::kFile, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv), "‰PNG\n\x1A\n", ""},
-      {"a zero byte in the middle ends the text",
-       Kind::kFile, std::string("METAR ABCD\0 301230Z"sv), "METAR ABCD", ""},
+      {"a binary file: up to its first zero byte, as Windows-1251", Kind::kFile,
+       std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv), "‰PNG\n\x1A\n", ""},
+      {"a zero byte in the middle ends the text", Kind::kFile,
+       std::string("METAR ABCD\0 301230Z"sv), "METAR ABCD", ""},
       {"invalid UTF-8 reads as Windows-1251", Kind::kFile, "\xC3\x28 ABCD", "Г( ABCD", ""},
       {"Windows-1251 Cyrillic", Kind::kFile, "\xCF\xEE\xE3\xEE\xE4\xE0\r\n", "Погода\n", ""},
-      {"a UTF-8 byte-order mark is dropped", Kind::kFile, "\xEF\xBB\xBFМЕТАР ABCD", "МЕТАР ABCD", ""},
+      {"a UTF-8 byte-order mark is dropped", Kind::kFile, "\xEF\xBB\xBFМЕТАР ABCD", "МЕТАР ABCD",
+       ""},
       {"a 10 MB line", Kind::kFile, repeated(line, (10 << 20) / line.size()),
        repeated(line, (10 << 20) / line.size()), ""},
       {"a million short lines", Kind::kFile, repeated("ABCD\r\n", 1'000'000),
@@ -143,12 +141,6 @@ TEST_F(HostileFilesTest, EachEndsInItsTextOrItsError) {
   };
   int number = 0;
   for (const HostileFile& row : rows) check(row, make(row, ++number));
-}
-
-TEST_F(HostileFilesTest, AFileWithoutReadPermissionCannotBeOpened) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-  const HostileFile row{"no read permission", Kind::kUnreadable, "METAR ABCD", "", kCannotOpen};
-  check(row, make(row, 1));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "reports/report_file.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -121,11 +124,51 @@ TEST_F(ReportFileTest, FilesThatCannotBeOpenedNameTheirFullPath) {
       << "a relative name is shown in full";
 }
 
+// What the loader answers an ordinary user for `path`. Permissions do not bind the
+// superuser, and CI runs the tests as root: there the load runs in a child process that
+// has given up root's rights for those of "nobody", and hands its answer back through a pipe.
+std::string error_for_an_ordinary_user(const fs::path& path) {
+  const auto error_of_load = [&path] {
+    const LoadedFile loaded = load_report_file(path);
+    return loaded.text.empty() ? to_utf8(loaded.error.value_or(U"(no error)")) : "(a text)";
+  };
+  if (::geteuid() != 0) return error_of_load();
+
+  int ends[2];
+  if (::pipe(ends) != 0) return "(no pipe)";
+  const ::pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ends[0]);
+    constexpr ::uid_t kNobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+      ::_exit(2);
+    }
+    const std::string error = error_of_load();
+    const bool written =
+        ::write(ends[1], error.data(), error.size()) == static_cast<::ssize_t>(error.size());
+    ::_exit(written ? 0 : 3);
+  }
+  ::close(ends[1]);
+  std::string answer;
+  std::array<char, 4096> block{};
+  for (::ssize_t got; (got = ::read(ends[0], block.data(), block.size())) > 0;) {
+    answer.append(block.data(), static_cast<std::size_t>(got));
+  }
+  ::close(ends[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    return "(the child could not give up root's rights or answer)";
+  }
+  return answer;
+}
+
 TEST_F(ReportFileTest, AFileWithoutReadPermissionCannotBeOpened) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  // The folder may be entered by anyone; only the file itself is locked.
+  fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   const fs::path locked = write("locked.txt", "METAR ABCD");
   fs::permissions(locked, fs::perms::none);
-  EXPECT_EQ(error_of(load_report_file(locked)), "Cannot open file " + locked.string());
+  EXPECT_EQ(error_for_an_ordinary_user(locked), "Cannot open file " + locked.string());
 }
 
 TEST_F(ReportFileTest, AFileLargerThanTheFileBoxTakesIsRefusedWhole) {
