@@ -10,8 +10,6 @@ constexpr double kKilometresPerMile = 1.609344;
 constexpr double kMetresPerMile = 1609.344;
 constexpr int kMostDegrees = 360;
 
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 // The capital of a lower-case Latin or Cyrillic letter; other characters stay.
 char32_t capital(char32_t c) {
   if ((c >= U'a' && c <= U'z') || (c >= U'а' && c <= U'я')) return c - 0x20;
@@ -54,6 +52,20 @@ std::optional<Text> sector_text(TextView group) {
 
 }  // namespace
 
+TextView name_in(std::span<const Named> table, TextView code) {
+  for (const Named& row : table) {
+    if (same(row.code, code)) return row.name;
+  }
+  return {};
+}
+
+std::optional<std::int32_t> degrees_value(TextView three_digits) {
+  if (three_digits.size() != 3) return std::nullopt;
+  const auto degrees = digits_value(three_digits);
+  if (!degrees || *degrees > kMostDegrees) return std::nullopt;
+  return degrees;
+}
+
 TextView group_at(Groups groups, std::size_t i) { return i < groups.size() ? groups[i] : U""; }
 
 void end_sentence(Text& line) {
@@ -64,27 +76,25 @@ void end_sentence(Text& line) {
 Figures Figures::tenths(std::int32_t tenths) {
   Figures f;
   // In 64 bits, so that even the most negative value has its magnitude.
-  std::int64_t magnitude = tenths < 0 ? -std::int64_t{tenths} : tenths;
+  const std::int64_t magnitude = tenths < 0 ? -std::int64_t{tenths} : tenths;
   f.push_front(static_cast<char32_t>(U'0' + magnitude % 10));
   f.push_front(U',');
-  magnitude /= 10;
-  do {
-    f.push_front(static_cast<char32_t>(U'0' + magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude > 0);
-  if (tenths < 0) f.push_front(U'-');
+  f.push_number(magnitude / 10, tenths < 0);
   return f;
 }
 
 Figures Figures::whole(std::int32_t value) {
   Figures f;
-  std::int64_t magnitude = value < 0 ? -std::int64_t{value} : value;
+  f.push_number(value < 0 ? -std::int64_t{value} : value, value < 0);
+  return f;
+}
+
+void Figures::push_number(std::int64_t magnitude, bool negative) {
   do {
-    f.push_front(static_cast<char32_t>(U'0' + magnitude % 10));
+    push_front(static_cast<char32_t>(U'0' + magnitude % 10));
     magnitude /= 10;
   } while (magnitude > 0);
-  if (value < 0) f.push_front(U'-');
-  return f;
+  if (negative) push_front(U'-');
 }
 
 std::optional<Text> at_time(TextView hhmm_or_mm) {
@@ -128,8 +138,8 @@ std::optional<Text> wind_line(TextView opening, TextView group) {
     if (direction == U"VRB"sv) {
       text.append(U" переменный ");
     } else {
-      const auto degrees = digits_value(direction);
-      if (!degrees || *degrees > kMostDegrees) return std::nullopt;
+      const auto degrees = degrees_value(direction);
+      if (!degrees) return std::nullopt;
       if (*degrees == 0 && *speed == U"0"sv && g == TextView::npos) return cat(opening, U": штиль");
       text.append(cat(U" ", direction, U" градусов "));
     }

@@ -21,6 +21,22 @@ using Groups = std::span<const TextView>;
 // counting first. group_at({U"PK", U"WND"}, 2) == U"".
 [[nodiscard]] TextView group_at(Groups groups, std::size_t i);
 
+// A decimal digit, 0 to 9.
+[[nodiscard]] constexpr bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// A code and the words for it, as the tables of the remark readers hold them.
+struct Named {
+  TextView code;
+  TextView name;
+};
+
+// The words for `code` in `table`, or the empty text when the table does not hold it.
+[[nodiscard]] TextView name_in(std::span<const Named> table, TextView code);
+
+// A wind direction: three digits up to 360. degrees_value(U"270") == 270; nothing for
+// U"361", U"27", U"VRB".
+[[nodiscard]] std::optional<std::int32_t> degrees_value(TextView three_digits);
+
 // Whether `a` and `b` are the same text; the first characters are compared before the
 // rest, which spares most of the calls when a group is looked up in a table of codes.
 [[nodiscard]] inline bool same(TextView a, TextView b) {
@@ -67,11 +83,13 @@ class Figures {
   // A whole number: Figures::whole(996) is "996", Figures::whole(-330) "-330".
   [[nodiscard]] static Figures whole(std::int32_t value);
 
-  // NOLINTNEXTLINE(google-explicit-constructor): a piece of a line like any text
+  // Not explicit: a piece of a line like any text.
   operator TextView() const { return {chars_.data() + first_, chars_.size() - first_}; }
 
  private:
   void push_front(char32_t c) { chars_[--first_] = c; }
+  // The digits of `magnitude`, and a minus before them when `negative`.
+  void push_number(std::int64_t magnitude, bool negative);
 
   std::array<char32_t, 16> chars_;  // filled from the back; an int32 in tenths takes 13
   std::size_t first_ = chars_.size();

@@ -49,8 +49,8 @@ std::optional<Text> qfe_pair(TextView millimetres, TextView hectopascals) {
   }
   const auto mm = digits_value(millimetres);
   const auto hpa = digits_value(hectopascals);
-  if (!mm || !hpa || *mm < kLeastMillimetres || *hpa < kLeastHectopascals ||
-      *hpa > kMostHectopascals) {
+  if (!mm || !hpa || *mm < kLeastMillimetres || *mm >= kLeastHectopascalsOfThreeDigits ||
+      *hpa < kLeastHectopascals || *hpa > kMostHectopascals) {
     return std::nullopt;
   }
   return cat(kQfeOpening, Figures::whole(*mm), kMillimetres, U" (", Figures::whole(*hpa),

@@ -1,5 +1,6 @@
 #include "remarks_full.h"
 
+#include <algorithm>
 #include <array>
 
 #include "remarks_cis.h"
@@ -33,7 +34,9 @@ std::optional<Reading> read_any(Groups groups) {
   return read_weather_remark(groups);
 }
 
-// The most groups a remark is looked at with when the last one must lose its "=".
+// The most groups that are copied so that the last one can lose its "=". No reader looks
+// more than a few groups ahead, so a remark that starts farther from the end never reaches
+// the last group and is read from the groups as they are.
 constexpr std::size_t kMostCopied = 16;
 
 }  // namespace

@@ -12,17 +12,12 @@ namespace {
 
 constexpr double kHundredthsPerInch = 100;
 constexpr double kCentimetresPerInch = 2.54;
-constexpr int kMostDegrees = 360;
-
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-struct Code {
-  TextView code;
-  TextView words;
-};
+// The range of pressures reduced to sea level that a report can hold, in hectopascals.
+constexpr double kLeastSeaLevelPressure = 850;
+constexpr double kMostSeaLevelPressure = 1100;
 
 // Remarks of one group that always mean the same, in the order of their first characters.
-constexpr Code kCodes[] = {
+constexpr Named kCodes[] = {
     {U"$", U"станции требуется техническое обслуживание"},
     // A zero for the letter O: common enough in real traffic to read as meant.
     {U"A01", U"автоматическая станция без датчика осадков"},
@@ -92,7 +87,7 @@ constexpr Pair kPairs[] = {
     {U"FU", U"ALOFT", U"дым на высоте"},
 };
 
-const Code* find_code(TextView code) {
+const Named* find_code(TextView code) {
   if (code.empty() || code.front() >= kCodesByFirst.size()) return nullptr;
   const Span span = kCodesByFirst[code.front()];
   for (std::size_t i = span.first; i < span.last; ++i) {
@@ -112,7 +107,7 @@ std::optional<Figures> signed_tenths(TextView t) {
 }
 
 // Hundredths of an inch as millimetres to one decimal after a space; none at all is a
-// trace: precipitation_amount(U"0012") == U" 3,0 мм"sv, precipitation_amount(U"0000") ==
+// trace: precipitation_amount(U"0012") == U" 3,0 мм", precipitation_amount(U"0000") ==
 // U": следы".
 std::optional<Text> precipitation_amount(TextView digits) {
   const auto hundredths = digits_value(digits);
@@ -123,8 +118,8 @@ std::optional<Text> precipitation_amount(TextView digits) {
 }
 
 std::optional<Reading> read_sea_level_pressure(TextView group) {
-  // "SLP186": tenths of a hectopascal without the leading 9 or 10; values from 500 on are
-  // the lows (950,0 and below), those under 500 the highs (1000,0 and above).
+  // "SLP186": tenths of a hectopascal without the leading 9 or 10; 500 to 999 are 950,0 to
+  // 999,9 hPa, and 000 to 499 are 1000,0 to 1049,9 hPa.
   const TextView digits = group.substr(3);
   if (digits.size() != 3) return std::nullopt;
   const auto tenths = digits_value(digits);
@@ -246,10 +241,10 @@ std::optional<Reading> read_peak_wind(Groups groups) {
   const TextView g = group_at(groups, 2);
   const std::size_t slash = g.find(U'/');
   if (slash != 5 && slash != 6) return std::nullopt;
-  const auto degrees = digits_value(g.substr(0, 3));
+  const auto degrees = degrees_value(g.substr(0, 3));
   const auto knots = digits_value(g.substr(3, slash - 3));
   const auto time = at_time(g.substr(slash + 1));
-  if (!degrees || *degrees > kMostDegrees || !knots || !time) return std::nullopt;
+  if (!degrees || !knots || !time) return std::nullopt;
   const auto speed = speed_from_knots(*knots);
   if (!speed) return std::nullopt;
   return reading(3, U"максимальный порыв ветра ", g.substr(0, 3), U" градусов ", *speed, U" м/с ",
@@ -342,8 +337,9 @@ std::optional<Text> distance_text(TextView whole, TextView fraction) {
   return miles_text(whole, fraction);
 }
 
-// A visibility in statute miles or metres from the front of `groups`: "2", "1/2", "2 3/4", with "M"
-// for "less than"; `tail` is what may follow the last number in its group ("V4"), cut off.
+// A visibility in statute miles or metres from the front of `groups`: "2", "1/2", "2 3/4",
+// "2800", with "M" for "less than"; `tail` is what follows the last number in its group
+// ("V4"), cut off.
 std::optional<Value> miles_value(Groups groups, TextView& tail) {
   TextView first = group_at(groups, 0);
   TextView lead;
@@ -364,7 +360,6 @@ std::optional<Value> miles_value(Groups groups, TextView& tail) {
   }
   // Whole miles, perhaps with a fraction in the next group.
   if (tail.empty()) {
-    TextView second_tail;
     const TextView second = group_at(groups, 1);
     const std::size_t v = second.find_first_of(U"V-"sv);
     const TextView fraction = second.substr(0, v);
@@ -529,8 +524,8 @@ std::optional<Reading> wind_reading(Groups groups, std::size_t at, TextView open
   auto line = wind_line(opening, group_at(groups, at));
   if (!line) return std::nullopt;
   const TextView range = group_at(groups, at + 1);
-  if (range.size() == 7 && range[3] == U'V' && digits_value(range.substr(0, 3)) &&
-      digits_value(range.substr(4))) {
+  if (range.size() == 7 && range[3] == U'V' && degrees_value(range.substr(0, 3)) &&
+      degrees_value(range.substr(4))) {
     return reading(static_cast<int>(at) + 2, *line, U", направление меняется от ",
                    range.substr(0, 3), U" до ", range.substr(4), U" градусов");
   }
@@ -600,6 +595,10 @@ std::optional<Reading> read_reduced_pressure(TextView group) {
   constexpr double kHectopascalsPerInch = 33.8639;
   const double hectopascals =
       group[0] == U'A' ? *value / kHundredthsPerInch * kHectopascalsPerInch : *value;
+  // Beyond any pressure at sea level: a group that only looks like one.
+  if (hectopascals < kLeastSeaLevelPressure || hectopascals > kMostSeaLevelPressure) {
+    return std::nullopt;
+  }
   return reading(1, U"приведенное давление ", *decimal_text(hectopascals, 0), U" мБар");
 }
 
@@ -620,7 +619,7 @@ std::optional<Reading> read_letters(Groups groups) {
   if (auto pair = read_pair(groups)) return pair;
   // A letter and four or more digits ("T0156", "P0012") is never a fixed remark.
   if (first.size() < 5 || !is_digit(first[1])) {
-    if (const Code* code = find_code(first)) return reading(1, code->words);
+    if (const Named* code = find_code(first)) return reading(1, code->name);
   }
   switch (first[0]) {
     case U'A':

@@ -6,20 +6,7 @@ using namespace std::string_view_literals;
 
 namespace {
 
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool is_letter(char32_t c) { return c >= U'A' && c <= U'Z'; }
-
-struct Named {
-  TextView code;
-  TextView name;
-};
-
-TextView find_name(std::span<const Named> table, TextView code) {
-  for (const Named& row : table) {
-    if (same(row.code, code)) return row.name;
-  }
-  return {};
-}
 
 // ---- Phenomena and where they are ----
 
@@ -77,13 +64,13 @@ constexpr Named kDistances[] = {
     {U"VC", U"в окрестности"},
 };
 
-struct Named_subject {
+struct SubjectName {
   Text name;
   bool plural;
 };
 
 // "LTG", "LTGICCG", "LTNG": lightning, with its kinds in brackets.
-std::optional<Named_subject> lightning(TextView group) {
+std::optional<SubjectName> lightning(TextView group) {
   TextView kinds;
   if (group.starts_with(U"LTG"sv)) {
     kinds = group.substr(3);
@@ -93,26 +80,27 @@ std::optional<Named_subject> lightning(TextView group) {
     return std::nullopt;
   }
   Text name(U"молнии");
-  if (kinds.empty()) return Named_subject{std::move(name), true};
+  if (kinds.empty()) return SubjectName{std::move(name), true};
   if (kinds.size() % 2 != 0) return std::nullopt;
   name.append(U" (");
   for (std::size_t i = 0; i < kinds.size(); i += 2) {
-    const TextView kind = find_name(kLightningKinds, kinds.substr(i, 2));
+    const TextView kind = name_in(kLightningKinds, kinds.substr(i, 2));
     if (kind.empty()) return std::nullopt;
     if (i > 0) name.append(U", ");
     name.append(kind);
   }
   name.push_back(U')');
-  return Named_subject{std::move(name), true};
+  return SubjectName{std::move(name), true};
 }
 
-std::optional<Named_subject> subject(TextView group) {
+std::optional<SubjectName> subject(TextView group) {
   if (auto ltg = lightning(group)) return ltg;
   for (const Subject& s : kSubjects) {
-    if (same(s.code, group)) return Named_subject{Text(s.name), s.plural};
+    if (same(s.code, group)) return SubjectName{Text(s.name), s.plural};
   }
-  if (const auto genus = cloud_type_name(group))
-    return Named_subject{cat(*genus, U" облака"), true};
+  if (const auto genus = cloud_type_name(group)) {
+    return SubjectName{cat(*genus, U" облака"), true};
+  }
   return std::nullopt;
 }
 
@@ -131,7 +119,7 @@ std::optional<Phrase> movement(Groups groups) {
 // "[OCNL] LTGICCG [DSNT] [SE AND S] [MOV E]", "VCSH", "CB DSNT NW", "TS OHD MOV E".
 std::optional<Reading> read_phenomenon(Groups groups) {
   std::size_t i = 0;
-  const TextView qualifier = find_name(kQualifiers, groups[0]);
+  const TextView qualifier = name_in(kQualifiers, groups[0]);
   if (!qualifier.empty()) ++i;
   TextView code = group_at(groups, i);
   TextView distance;
@@ -144,7 +132,7 @@ std::optional<Reading> read_phenomenon(Groups groups) {
   ++i;
   Text line = cat(qualifier, s->name);
   if (distance.empty()) {
-    distance = find_name(kDistances, group_at(groups, i));
+    distance = name_in(kDistances, group_at(groups, i));
     if (!distance.empty()) ++i;
   }
   if (!distance.empty()) line.append(cat(U" ", distance));
@@ -210,7 +198,7 @@ std::optional<Reading> read_begin_end(TextView group) {
     std::size_t d = i;
     while (d < group.size() && is_letter(group[d])) ++d;
     if (d == group.size() || d < i + 3 || !is_digit(group[d])) return std::nullopt;
-    const TextView name = find_name(kWeather, group.substr(i, d - 1 - i));
+    const TextView name = name_in(kWeather, group.substr(i, d - 1 - i));
     if (name.empty()) return std::nullopt;
     if (!line.empty()) line.append(U"; ");
     line.append(cat(name, U":"));
@@ -243,7 +231,7 @@ constexpr Named kObscurations[] = {
 
 std::optional<TextView> layer_name(TextView code) {
   if (const auto genus = cloud_type_name(code)) return genus;
-  const TextView obscuration = find_name(kObscurations, code);
+  const TextView obscuration = name_in(kObscurations, code);
   if (obscuration.empty()) return std::nullopt;
   return obscuration;
 }
@@ -297,7 +285,7 @@ constexpr Named kAmounts[] = {
 
 // "FEW020", "BKN022///", "SCT040CB": a layer as the report's sky groups give it.
 std::optional<Reading> read_cloud_layer(TextView group) {
-  const TextView amount = find_name(kAmounts, group.substr(0, 3));
+  const TextView amount = name_in(kAmounts, group.substr(0, 3));
   if (amount.empty() || group.size() < 6) return std::nullopt;
   const auto hundreds = digits_value(group.substr(3, 3));
   if (!hundreds) return std::nullopt;
@@ -315,12 +303,13 @@ std::optional<Reading> read_cloud_layer(TextView group) {
 
 // "OVC" alone: the total cloud amount; "BKN V SCT": an amount that varies.
 std::optional<Reading> read_amount(Groups groups) {
-  const TextView amount = find_name(kAmounts, groups[0]);
+  const TextView amount = name_in(kAmounts, groups[0]);
   if (amount.empty()) return std::nullopt;
   if (group_at(groups, 1) == U"V"sv) {
-    const TextView other = find_name(kAmounts, group_at(groups, 2));
-    if (!other.empty())
+    const TextView other = name_in(kAmounts, group_at(groups, 2));
+    if (!other.empty()) {
       return reading(3, U"количество облаков меняется: ", amount, U" или ", other);
+    }
   }
   return reading(1, U"общее количество облаков: ", amount);
 }
@@ -336,7 +325,7 @@ constexpr TextView kLowClouds[] = {
     U"слоистые",
     U"разорванно-дождевые",
     U"кучевые и слоисто-кучевые на разных высотах",
-    U"кучево-дождевые волокнистые",
+    U"кучево-дождевые волосатые",
 };
 constexpr TextView kMiddleClouds[] = {
     U"нет",
@@ -363,10 +352,10 @@ constexpr TextView kHighClouds[] = {
     U"перисто-кучевые",
 };
 
-std::optional<Text> cloud_figure(char32_t figure, std::span<const TextView, 10> names) {
-  if (figure == U'/') return Text(U"не видны");
+std::optional<TextView> cloud_figure(char32_t figure, std::span<const TextView, 10> names) {
+  if (figure == U'/') return U"не видны";
   if (!is_digit(figure)) return std::nullopt;
-  return Text(names[figure - U'0']);
+  return names[figure - U'0'];
 }
 
 std::optional<Reading> read_cloud_types(TextView group) {

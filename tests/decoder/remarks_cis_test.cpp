@@ -37,6 +37,7 @@ TEST(CisRemarks, PressureAtAerodromeLevelIsGivenInBothUnits) {
       {"below 400 mm Hg", "QFE399", nullptr},
       {"above 1100 hPa", "QFE1101", nullptr},
       {"hPa after the slash below 500", "QFE747/0499", nullptr},
+      {"mm Hg before the slash from 800 on", "QFE800/1067", nullptr},
       {"two decimals", "QFE 872.95", nullptr},
       {"a comma is no decimal point", "QFE642,6", nullptr},
       {"a point without digits after it", "QFE642.", nullptr},

@@ -242,6 +242,8 @@ TEST(NorthAmericanRemarks, ObservationTimesAndPressureInTheReportsUnits) {
        1},
       {"hectopascals", "Q1013", "Приведенное давление 1013 мБар.", 1},
       {"three digits", "A299", nullptr},
+      {"no pressure at sea level is that low", "A2500", nullptr},
+      {"nor that high", "Q1101", nullptr},
   };
   expect_rows(read_na_remark, rows);
 }
