@@ -69,8 +69,14 @@ std::optional<std::int32_t> degrees_value(TextView three_digits) {
 TextView group_at(Groups groups, std::size_t i) { return i < groups.size() ? groups[i] : U""; }
 
 void end_sentence(Text& line) {
+  line.front() = capital(line.front());
+  if (line.size() >= 2 && line[line.size() - 2] == U'.') line.pop_back();
+}
+
+Reading reading_from(Text line, int count) {
   if (!line.empty()) line.front() = capital(line.front());
   if (line.empty() || line.back() != U'.') line.push_back(U'.');
+  return Reading{std::move(line), count};
 }
 
 Figures Figures::tenths(std::int32_t tenths) {
@@ -141,13 +147,13 @@ std::optional<Text> wind_line(TextView opening, TextView group) {
       const auto degrees = degrees_value(direction);
       if (!degrees) return std::nullopt;
       if (*degrees == 0 && *speed == U"0"sv && g == TextView::npos) return cat(opening, U": штиль");
-      text.append(cat(U" ", direction, U" градусов "));
+      append_all(text, U" ", direction, U" градусов ");
     }
-    text.append(cat(*speed, U" м/с"));
+    append_all(text, *speed, U" м/с");
     if (g != TextView::npos) {
       const auto gust = speed_text(wind.substr(g + 1), unit);
       if (!gust) return std::nullopt;
-      text.append(cat(U" с порывами до ", *gust, U" м/с"));
+      append_all(text, U" с порывами до ", *gust, U" м/с");
     }
     return text;
   }

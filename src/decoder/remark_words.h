@@ -43,9 +43,9 @@ struct Named {
   return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
 }
 
-// Makes `line` a sentence: its first letter capitalised (Latin or Cyrillic), and a full stop
-// at the end unless it ends with one already ("... в 51 мин."): U"гроза вдали" becomes
-// U"Гроза вдали.".
+// Makes `line`, a reading's pieces and then a full stop, a sentence: its first letter
+// capitalised (Latin or Cyrillic), and one full stop where the pieces end with one already
+// ("... в 51 мин."): U"гроза вдали." becomes U"Гроза вдали.", U"... 51 мин.." "... 51 мин.".
 void end_sentence(Text& line);
 
 // A piece of a line as a view: a string literal by its known length (no search for its
@@ -66,11 +66,24 @@ template <typename... Pieces>
   const std::array<TextView, sizeof...(Pieces)> views{piece(pieces)...};
   std::size_t size = 1;  // the full stop
   for (const TextView v : views) size += v.size();
-  Text line;
-  line.reserve(size);
-  for (const TextView v : views) line.append(v);
+  Text line(size, U'.');
+  char32_t* out = line.data();
+  for (const TextView v : views) {
+    TextView::traits_type::copy(out, v.data(), v.size());
+    out += v.size();
+  }
   end_sentence(line);
   return Reading{std::move(line), count};
+}
+
+// A Reading of `count` groups whose line a reader has built: it becomes a sentence in place,
+// its first letter capitalised and a full stop at its end unless it has one.
+[[nodiscard]] Reading reading_from(Text line, int count);
+
+// Appends the pieces to `line`, each as piece() views it: append_all(line, U" ", name).
+template <typename... Pieces>
+void append_all(Text& line, const Pieces&... pieces) {
+  (line.append(piece(pieces)), ...);
 }
 
 // A short number written into a buffer of its own, so that a line takes it without an

@@ -101,7 +101,7 @@ constexpr Obscured kObscured[] = {
 
 std::optional<Reading> read_obscured(Groups groups) {
   for (const Obscured& o : kObscured) {
-    if (groups[0] != o.first || group_at(groups, 1) != o.second) continue;
+    if (!same(groups[0], o.first) || !same(group_at(groups, 1), o.second)) continue;
     if (o.third.empty()) return reading(2, o.words);
     if (group_at(groups, 2) == o.third) return reading(3, o.words);
   }
@@ -133,12 +133,12 @@ constexpr WindPlace kWindPlaces[] = {
 // "TDZ R01/29004G06MPS", "MID 09008G11MPS", "END R01/27003G05MPS".
 std::optional<Reading> read_place_wind(Groups groups) {
   for (const WindPlace& p : kWindPlaces) {
-    if (groups[0] != p.code) continue;
+    if (!same(groups[0], p.code)) continue;
     const TextView wind = group_at(groups, 1);
     auto line = runway_wind(p.place, wind);
     if (!line) line = wind_line(p.alone, wind);
     if (!line) return std::nullopt;
-    return reading(2, *line);
+    return reading_from(std::move(*line), 2);
   }
   return std::nullopt;
 }
@@ -151,13 +151,13 @@ std::optional<Reading> read_qfe(Groups groups) {
   if (rest.empty()) {
     auto line = qfe_single(group_at(groups, 1));
     if (!line) return std::nullopt;
-    return reading(2, *line);
+    return reading_from(std::move(*line), 2);
   }
   const std::size_t slash = rest.find(U'/');
   auto line = slash == TextView::npos ? qfe_single(rest)
                                       : qfe_pair(rest.substr(0, slash), rest.substr(slash + 1));
   if (!line) return std::nullopt;
-  return reading(1, *line);
+  return reading_from(std::move(*line), 1);
 }
 
 std::optional<Reading> read_cis_remark(Groups groups) {
@@ -173,7 +173,7 @@ std::optional<Reading> read_cis_remark(Groups groups) {
       if (auto obscured = read_obscured(groups)) return obscured;
       return read_place_wind(groups);
     case U'R':
-      if (auto line = runway_wind(U"Ветер на", first)) return reading(1, *line);
+      if (auto line = runway_wind(U"Ветер на", first)) return reading_from(std::move(*line), 1);
       return std::nullopt;
     case U'T':
     case U'E':

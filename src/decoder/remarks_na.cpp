@@ -257,7 +257,7 @@ std::optional<Reading> read_wind_shift(Groups groups) {
   if (!time) return std::nullopt;
   Text line = cat(U"смена направления ветра ", *time);
   if (group_at(groups, 2) == U"FROPA"sv) return reading(3, line, U", прохождение фронта");
-  return reading(2, line);
+  return reading_from(std::move(line), 2);
 }
 
 // A height in feet with "FT", perhaps below sea level: "3000FT", "-300FT".
@@ -461,7 +461,7 @@ std::optional<Reading> read_visibility(Groups groups, int skip, TextView where) 
   if (after.starts_with(U"RWY"sv)) {
     if (const auto runway = runway_name(after.substr(3))) {
       if (!place.empty()) place.push_back(U' ');
-      place.append(cat(U"у ", *runway));
+      append_all(place, U"у ", *runway);
       ++used;
     }
   }
@@ -529,7 +529,7 @@ std::optional<Reading> wind_reading(Groups groups, std::size_t at, TextView open
     return reading(static_cast<int>(at) + 2, *line, U", направление меняется от ",
                    range.substr(0, 3), U" до ", range.substr(4), U" градусов");
   }
-  return reading(static_cast<int>(at) + 1, *line);
+  return reading_from(std::move(*line), static_cast<int>(at) + 1);
 }
 
 // "RWY23 21004KT", "RWY 23 21004KT"; `skip` groups ("WIND") stand before.
@@ -576,7 +576,7 @@ std::optional<Reading> read_last_observation(Groups groups) {
   }
   const TextView next = group_at(groups, i);
   if (next != U"OBS/NXT"sv && next != U"OBS/NEXT"sv) {
-    if (i == 1) return reading(1, line);
+    if (i == 1) return reading_from(std::move(line), 1);
     return std::nullopt;
   }
   TextView when = group_at(groups, i + 1);

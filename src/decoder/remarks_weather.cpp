@@ -135,16 +135,16 @@ std::optional<Reading> read_phenomenon(Groups groups) {
     distance = name_in(kDistances, group_at(groups, i));
     if (!distance.empty()) ++i;
   }
-  if (!distance.empty()) line.append(cat(U" ", distance));
+  if (!distance.empty()) append_all(line, U" ", distance);
   if (const auto places = read_places(groups.subspan(std::min(i, groups.size())))) {
-    line.append(cat(U" ", places->text));
+    append_all(line, U" ", places->text);
     i += static_cast<std::size_t>(places->groups);
   }
   if (const auto moving = movement(groups.subspan(std::min(i, groups.size())))) {
-    line.append(cat(U", ", moving->text));
+    append_all(line, U", ", moving->text);
     i += static_cast<std::size_t>(moving->groups);
   }
-  return reading(static_cast<int>(i), line);
+  return reading_from(std::move(line), static_cast<int>(i));
 }
 
 // ---- When precipitation began and ended ----
@@ -201,7 +201,7 @@ std::optional<Reading> read_begin_end(TextView group) {
     const TextView name = name_in(kWeather, group.substr(i, d - 1 - i));
     if (name.empty()) return std::nullopt;
     if (!line.empty()) line.append(U"; ");
-    line.append(cat(name, U":"));
+    append_all(line, name, U":");
     i = d - 1;
     // Its events: B or E, then two or four digits.
     bool first_event = true;
@@ -211,14 +211,14 @@ std::optional<Reading> read_begin_end(TextView group) {
       while (end < group.size() && is_digit(group[end])) ++end;
       const auto time = at_time(group.substr(i + 1, end - i - 1));
       if (!time) return std::nullopt;
-      line.append(
-          cat(first_event ? U" " : U", ", group[i] == U'B' ? U"начало " : U"окончание ", *time));
+      const TextView event = group[i] == U'B' ? U"начало " : U"окончание ";
+      append_all(line, first_event ? U" " : U", ", event, *time);
       first_event = false;
       i = end;
     }
   }
   if (line.empty()) return std::nullopt;
-  return reading(1, line);
+  return reading_from(std::move(line), 1);
 }
 
 // ---- Clouds ----
@@ -249,10 +249,10 @@ std::optional<Reading> read_layers(TextView group) {
     const auto name = layer_name(group.substr(i, d - i));
     if (!name) return std::nullopt;
     if (i > 0) line.append(U", ");
-    line.append(cat(*name, U" ", group.substr(d, 1), U"/8"));
+    append_all(line, *name, U" ", group.substr(d, 1), U"/8");
     i = d + 1;
   }
-  return reading(1, line);
+  return reading_from(std::move(line), 1);
 }
 
 // "CU TR": a trace of a cloud type.
@@ -294,11 +294,11 @@ std::optional<Reading> read_cloud_layer(TextView group) {
   Text line = cat(amount, U", нижняя кромка на ", *metres, U" м");
   const TextView type = group.substr(6);
   if (type == U"CB"sv || type == U"TCU"sv) {
-    line.append(cat(U", ", *cloud_type_name(type)));
+    append_all(line, U", ", *cloud_type_name(type));
   } else if (!type.empty() && type != U"///"sv) {
     return std::nullopt;
   }
-  return reading(1, line);
+  return reading_from(std::move(line), 1);
 }
 
 // "OVC" alone: the total cloud amount; "BKN V SCT": an amount that varies.
