@@ -283,25 +283,33 @@ constexpr Named kAmounts[] = {
     {U"OVC", U"сплошная облачность"},
 };
 
-// "FEW020", "BKN022///", "SCT040CB": a layer as the report's sky groups give it.
-std::optional<Reading> read_cloud_layer(TextView group) {
+// "FEW020", "BKN022///", "SCT040CB": a layer as the report's sky groups give it; "BKN023 V
+// SCT": a layer whose amount varies.
+std::optional<Reading> read_cloud_layer(Groups groups) {
+  const TextView group = groups[0];
   const TextView amount = name_in(kAmounts, group.substr(0, 3));
   if (amount.empty() || group.size() < 6) return std::nullopt;
   const auto hundreds = digits_value(group.substr(3, 3));
   if (!hundreds) return std::nullopt;
   const auto metres = height_from_feet(*hundreds * 100.0);
   if (!metres) return std::nullopt;
-  Text line = cat(amount, U", нижняя кромка на ", *metres, U" м");
   const TextView type = group.substr(6);
-  if (type == U"CB"sv || type == U"TCU"sv) {
-    append_all(line, U", ", *cloud_type_name(type));
-  } else if (!type.empty() && type != U"///"sv) {
-    return std::nullopt;
+  if (group_at(groups, 1) == U"V"sv && type.empty()) {
+    const TextView other = name_in(kAmounts, group_at(groups, 2));
+    if (!other.empty()) {
+      return reading(3, U"количество облаков на высоте ", *metres, U" м меняется: ", amount,
+                     U" или ", other);
+    }
   }
-  return reading_from(std::move(line), 1);
+  if (type == U"CB"sv || type == U"TCU"sv) {
+    return reading(1, amount, U", нижняя кромка на ", *metres, U" м, ", *cloud_type_name(type));
+  }
+  if (!type.empty() && type != U"///"sv) return std::nullopt;
+  return reading(1, amount, U", нижняя кромка на ", *metres, U" м");
 }
 
-// "OVC" alone: the total cloud amount; "BKN V SCT": an amount that varies.
+// "OVC" alone: the total cloud amount (Italian and Austrian stations); "BKN V SCT": an
+// amount that varies.
 std::optional<Reading> read_amount(Groups groups) {
   const TextView amount = name_in(kAmounts, groups[0]);
   if (amount.empty()) return std::nullopt;
@@ -311,6 +319,14 @@ std::optional<Reading> read_amount(Groups groups) {
       return reading(3, U"количество облаков меняется: ", amount, U" или ", other);
     }
   }
+  // Alone it is the total amount only where the stations that write it so put it: last, or
+  // before the layers and the visibility, wind and landmark remarks that follow it there.
+  const TextView next = group_at(groups, 1);
+  const bool total =
+      next.empty() || next.starts_with(U"VIS"sv) || next.starts_with(U"WIND"sv) ||
+      next.starts_with(U"QUK"sv) || next.starts_with(U"MON"sv) ||
+      (next.size() >= 6 && !name_in(kAmounts, next.substr(0, 3)).empty() && is_digit(next[3]));
+  if (!total) return std::nullopt;
   return reading(1, U"общее количество облаков: ", amount);
 }
 
@@ -380,14 +396,14 @@ std::optional<Reading> read_weather_remark(Groups groups) {
   if (!is_letter(first[0])) return std::nullopt;
   // Layers, times and bases end with a digit; no phenomenon or amount does.
   if (is_digit(first.back())) {
-    if (auto layer = read_cloud_layer(first)) return layer;
+    if (auto layer = read_cloud_layer(groups)) return layer;
     if (auto layers = read_layers(first)) return layers;
     return read_begin_end(first);
   }
   if (auto trace = read_trace(groups)) return trace;
   if (auto phenomenon = read_phenomenon(groups)) return phenomenon;
   if (auto amount = read_amount(groups)) return amount;
-  return read_cloud_layer(first);
+  return read_cloud_layer(groups);
 }
 
 }  // namespace vorlaks
