@@ -14,29 +14,86 @@ constexpr std::size_t kShortestShared = 12;
 bool same_text(TextView a, TextView b) {
   return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
 }
+
+// Character k of the pieces joined; k is below their total length.
+char32_t char_at(std::span<const TextView> pieces, std::size_t k) {
+  for (const TextView p : pieces) {
+    if (k < p.size()) return p[k];
+    k -= p.size();
+  }
+  return 0;
+}
+
+// Whether `t` is the pieces joined; their total length is that of `t`.
+bool holds(TextView t, std::span<const TextView> pieces) {
+  for (const TextView p : pieces) {
+    if (!p.empty() && std::memcmp(t.data(), p.data(), p.size() * sizeof(char32_t)) != 0) {
+      return false;
+    }
+    t.remove_prefix(p.size());
+  }
+  return true;
+}
 }  // namespace
 
 GroupList::GroupList(const std::vector<Text>& entries) {
   for (const Text& e : entries) append(e);
 }
 
-GroupList::Entry GroupList::store(TextView t) {
-  const std::size_t n = t.size();
+char32_t* GroupList::room(std::size_t n) {
+  if (n > kBlockChars) {
+    if (long_texts_in_use_ == long_texts_.size()) long_texts_.emplace_back();
+    LongText& t = long_texts_[long_texts_in_use_++];
+    if (t.capacity < n) {
+      t.chars = std::make_unique_for_overwrite<char32_t[]>(n);
+      t.capacity = n;
+    }
+    return t.chars.get();
+  }
+  if (blocks_in_use_ == 0 || kBlockChars - used_ < n) {
+    // The rest of the block stays unused: texts never span two blocks.
+    if (blocks_in_use_ == blocks_.size()) {
+      blocks_.push_back(std::make_unique_for_overwrite<char32_t[]>(kBlockChars));
+    }
+    ++blocks_in_use_;
+    used_ = 0;
+  }
+  char32_t* at = blocks_[blocks_in_use_ - 1].get() + used_;
+  used_ += n;
+  return at;
+}
+
+TextView GroupList::store(std::span<const TextView> pieces) {
+  std::size_t n = 0;
+  for (const TextView p : pieces) n += p.size();
+  if (n == 0) return {};
+  TextView* recent = nullptr;
   // A short text costs less to copy again than to look for.
-  if (n < kShortestShared) {
-    const Entry e{text_.size(), n};
-    text_.append(t);
-    return e;
+  if (n >= kShortestShared) {
+    const std::size_t hash =
+        n * 31 + char_at(pieces, 0) * 7 + char_at(pieces, n / 2) * 3 + char_at(pieces, n - 1);
+    recent = &recent_[hash % recent_.size()];
+    if (recent->size() == n && holds(*recent, pieces)) return *recent;
   }
-  const std::size_t hash = n * 31 + t[0] * 7 + t[n / 2] * 3 + t[n - 1];
-  Entry& recent = recent_[hash % recent_.size()];
-  if (recent.length == n &&
-      std::memcmp(text_.data() + recent.start, t.data(), n * sizeof(char32_t)) == 0) {
-    return recent;
+  // The room is new, so pieces that are views into the list do not overlap it.
+  char32_t* const at = room(n);
+  char32_t* out = at;
+  for (const TextView p : pieces) out = std::copy(p.begin(), p.end(), out);
+  const TextView stored(at, n);
+  if (recent != nullptr) *recent = stored;
+  return stored;
+}
+
+void GroupList::replace_joined(int i, std::span<const TextView> pieces) {
+  if (i < 0 || i > size()) return;
+  const TextView stored = store(pieces);
+  if (i == size()) {
+    insert_entry(i, {stored, {}, false});
+  } else {
+    Entry& e = entry(i);
+    e.text = stored;
+    e.as_written = false;
   }
-  recent = {text_.size(), n};
-  text_.append(t);
-  return recent;
 }
 
 void GroupList::move_gap(int to) {
@@ -74,42 +131,48 @@ void GroupList::erase(int i) {
   ++gap_end_;
 }
 
-void GroupList::insert_top(TextView t) {
-  spare_.assign(t);  // t may point into text_, which store() may move
-  insert_entry(0, store(spare_));
-}
+void GroupList::insert_top(TextView t) { insert_entry(0, {store({&t, 1}), {}, false}); }
 
 void GroupList::append(TextView t) {
-  // Splitting appends pieces of the report, which never point into text_; any other
-  // caller goes through spare_ like insert_top.
-  const bool own = !t.empty() && t.data() >= text_.data() && t.data() < text_.data() + text_.size();
-  if (own) {
-    spare_.assign(t);
-    t = spare_;
+  const TextView stored = store({&t, 1});
+  insert_entry(size(), {stored, stored, true});
+}
+
+void GroupList::split(TextView report) {
+  char32_t* const at = room(report.size());
+  std::copy(report.begin(), report.end(), at);
+  TextView rest(at, report.size());
+  move_gap(size());
+  while (!rest.empty()) {
+    const std::size_t space = rest.find(U' ');
+    const TextView group = rest.substr(0, space);
+    if (gap_size() == 0) open_gap_at(size());
+    entries_[static_cast<std::size_t>(gap_begin_++)] = {group, group, true};
+    if (space == TextView::npos) return;
+    rest.remove_prefix(space + 1);
   }
-  insert_entry(size(), store(t));
 }
 
 void GroupList::clear() {
   gap_begin_ = 0;
   gap_end_ = capacity();
-  text_.clear();
+  blocks_in_use_ = 0;
+  used_ = 0;
+  long_texts_in_use_ = 0;
   recent_.fill({});
 }
 
-int GroupList::hoist(std::span<const Hoisted> keywords) {
+int GroupList::hoist_all(std::span<const Hoisted> keywords) {
   const int n = size();
   move_gap(n);  // the live entries are now [0, n)
-  std::array<int, 8> counts{};
-  const std::size_t kinds = std::min(keywords.size(), counts.size());
+  std::array<int, kMostHoisted> counts{};
   // Stable compaction of the other entries toward the back, from the back.
   int write = n;
   for (int at = n - 1; at >= 0; --at) {
-    const Entry e = entries_[static_cast<std::size_t>(at)];
-    const TextView text(text_.data() + e.start, e.length);
+    const Entry& e = entries_[static_cast<std::size_t>(at)];
     std::size_t k = 0;
-    while (k < kinds && !same_text(text, keywords[k].keyword)) ++k;
-    if (k < kinds) {
+    while (k < keywords.size() && !same_text(e.text, keywords[k].keyword)) ++k;
+    if (k < keywords.size()) {
       ++counts[k];
       continue;
     }
@@ -118,9 +181,9 @@ int GroupList::hoist(std::span<const Hoisted> keywords) {
   // Each keyword's texts go on top of those of the keywords before it; entries that
   // read the same text share its characters.
   int top = 0;
-  for (std::size_t k = kinds; k-- > 0;) {
+  for (std::size_t k = keywords.size(); k-- > 0;) {
     if (counts[k] == 0) continue;
-    const Entry e = store(keywords[k].text);
+    const Entry e{store({&keywords[k].text, 1}), {}, false};
     for (int c = 0; c < counts[k]; ++c) entries_[static_cast<std::size_t>(top++)] = e;
   }
   return write;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -14,12 +15,21 @@ namespace vorlaks {
 // reading past the end gives the empty text, replacing at the count appends, deleting or
 // replacing further out does nothing.
 //
-// The characters of every entry live in one growing text, and an entry is only where its
-// characters start and how many there are. Splitting a report copies it once; a rewrite
-// adds the new text at the end. The entries form a gap buffer: deletions come at rising
-// positions as the wind-shear and trend walks move on, so the gap follows them and the
-// pass stays linear in the number of groups. A list reused for the next report keeps its
-// memory, so decoding report after report allocates next to nothing.
+// Every text the list stores stays where it is until clear(): the characters live in
+// blocks that never move (a text longer than a block gets one of its own), and an entry
+// is a view of them. So a view that `read` gives outlives any rewrite, insertion or
+// deletion, and a stage may hand pieces of entries back to `replace`. Splitting a report
+// copies it once; a rewrite adds the new text to the current block. The entries form a
+// gap buffer: deletions come at rising positions as the wind-shear and trend walks move
+// on, so the gap follows them and the pass stays linear in the number of groups. A list
+// reused for the next report keeps its blocks, so decoding report after report allocates
+// next to nothing.
+//
+// Each entry also knows where it comes from (`as_written`, `written_as`), so that stages
+// run after the default ones can tell the groups that no stage has rewritten.
+//
+// A list can be moved, and its views stay valid; it cannot be copied, since its entries
+// point into its own blocks.
 class GroupList {
  public:
   GroupList() = default;
@@ -27,12 +37,30 @@ class GroupList {
 
   [[nodiscard]] int size() const { return capacity() - gap_size(); }
 
-  // The text of entry i; the empty text for an index outside the list. The view holds
-  // until the list next changes.
+  // The text of entry i; the empty text for an index outside the list. The view stays
+  // valid until clear(), whatever the list goes through meanwhile:
+  // `const TextView wind = groups.read(at); groups.replace(at, ...); use(wind);`
   [[nodiscard]] TextView read(int i) const {
     if (i < 0 || i >= size()) return {};
-    const Entry& e = entries_[static_cast<std::size_t>(i < gap_begin_ ? i : i + gap_size())];
-    return {text_.data() + e.start, e.length};
+    return entry(i).text;
+  }
+
+  // Whether entry i is a group as the report holds it: put there by `split` or `append`
+  // and not replaced since. False after `replace`, for `insert_top` and hoisted texts, and
+  // for an index outside the list. After splitting "ABCD 9999", as_written(1) is true;
+  // after replace(1, U"Видимость более 10 км.") it is false, even when a stage writes the
+  // same text back.
+  [[nodiscard]] bool as_written(int i) const { return i >= 0 && i < size() && entry(i).as_written; }
+
+  // The group as written that entry i comes from: the entry itself while `as_written(i)`;
+  // after replace(i, ...) the group that entry i held before, so a stage that merges two
+  // groups into entry i and erases the second keeps the first one's ("1" of "1 1/2SM",
+  // "WSLDG" of "WSLDG RWY24"). The empty text for texts a stage added of its own
+  // (insert_top, hoisted sentences, replace at the count) and for an index outside the
+  // list. Valid until clear(), like `read`.
+  [[nodiscard]] TextView written_as(int i) const {
+    if (i < 0 || i >= size()) return {};
+    return entry(i).origin;
   }
 
   // Entry i becomes the pieces joined; i equal to the size appends; any other index
@@ -40,55 +68,70 @@ class GroupList {
   // Pieces may be views into the list itself.
   template <typename... Pieces>
   void replace(int i, const Pieces&... pieces) {
-    if (i < 0 || i > size()) return;
-    spare_.clear();
-    (spare_.append(TextView(pieces)), ...);
-    const Entry stored = store(spare_);
-    if (i == size()) {
-      insert_entry(i, stored);
-    } else {
-      entry(i) = stored;
-    }
+    const std::array<TextView, sizeof...(Pieces)> views{TextView(pieces)...};
+    replace_joined(i, views);
   }
 
   // Removes entry i; later entries move down by one. Nothing happens outside the list.
   void erase(int i);
 
-  // t becomes entry 0 and every entry moves up by one.
+  // t becomes entry 0 and every entry moves up by one; a text of the stage's own, not a
+  // group as written. t may be a view into the list.
   void insert_top(TextView t);
 
-  // t becomes the new last entry.
+  // t, a group as the report holds it, becomes the new last entry. t may be a view into
+  // the list.
   void append(TextView t);
 
+  // Appends the groups of `report` as written: it is cut at every space, so n spaces give
+  // n + 1 pieces, and a last piece that is empty is dropped. " A  B " gives "", "A", "",
+  // "B"; the empty report gives nothing. Only the space separates: "A\tB" is one group.
+  // The report is copied once.
+  void split(TextView report);
+
+  // Empties the list; every view read from it before dies here.
   void clear();
 
   // For each keyword in turn, removes every entry equal to it and puts one `text` per
-  // removed entry at the top; returns how many were removed in all. The result is that
-  // of walking the entries once per keyword and, at each match, deleting it and
-  // inserting its text at the top, but it takes one linear sweep: the texts of the last
-  // keyword end up first, and the other entries keep their order below them.
+  // removed entry at the top; returns how many were removed in all. The texts of the last
+  // keyword end up first, the other entries keep their order below them, and it takes one
+  // linear sweep. At most kMostHoisted keywords: hoist(kKeywords) with a table of nine
+  // does not compile.
   struct Hoisted {
     TextView keyword;
     TextView text;
   };
-  int hoist(std::span<const Hoisted> keywords);
+  static constexpr std::size_t kMostHoisted = 8;
+  template <std::size_t N>
+  [[nodiscard]] int hoist(const Hoisted (&keywords)[N]) {
+    static_assert(N <= kMostHoisted, "hoist counts at most kMostHoisted keywords");
+    return hoist_all(keywords);
+  }
 
   [[nodiscard]] std::vector<Text> entries() const;
 
  private:
   struct Entry {
-    std::size_t start = 0;  // in text_
-    std::size_t length = 0;
+    TextView text;
+    TextView origin;  // the group as written, or empty; while as_written, text itself
+    bool as_written = false;
   };
 
   [[nodiscard]] int capacity() const { return static_cast<int>(entries_.size()); }
   [[nodiscard]] int gap_size() const { return gap_end_ - gap_begin_; }
-  [[nodiscard]] Entry& entry(int i) {
-    return entries_[static_cast<std::size_t>(i < gap_begin_ ? i : i + gap_size())];
+  [[nodiscard]] std::size_t slot(int i) const {
+    return static_cast<std::size_t>(i < gap_begin_ ? i : i + gap_size());
   }
-  // The characters of t in text_: copied to its end, or, when the same text was stored
-  // lately, those characters again. t must not point into text_.
-  [[nodiscard]] Entry store(TextView t);
+  [[nodiscard]] const Entry& entry(int i) const { return entries_[slot(i)]; }
+  [[nodiscard]] Entry& entry(int i) { return entries_[slot(i)]; }
+
+  void replace_joined(int i, std::span<const TextView> pieces);
+  // The pieces joined, in characters that stay put until clear(): copied into a block,
+  // or, when the same text was stored lately, those characters again.
+  [[nodiscard]] TextView store(std::span<const TextView> pieces);
+  // Room for n characters that never moves.
+  [[nodiscard]] char32_t* room(std::size_t n);
+  int hoist_all(std::span<const Hoisted> keywords);
   void move_gap(int to);
   void open_gap_at(int i);
   void insert_entry(int i, Entry e);
@@ -96,12 +139,24 @@ class GroupList {
   std::vector<Entry> entries_;  // live: [0, gap_begin_) and [gap_end_, capacity)
   int gap_begin_ = 0;
   int gap_end_ = 0;
-  Text text_;   // the characters of every entry, old texts included
-  Text spare_;  // where `replace` joins its pieces
-  // Texts stored lately, by a hash of their length and a few characters: a report that
-  // repeats a group, or a stage that writes the same sentence again and again, keeps one
-  // copy, so even a pathological report of a million groups stays within the caches.
-  std::array<Entry, 64> recent_{};
+
+  // Characters: blocks of kBlockChars filled in order, and texts longer than a block each
+  // in one of its own. Both are kept from report to report and used again in order.
+  static constexpr std::size_t kBlockChars = 8192;
+  std::vector<std::unique_ptr<char32_t[]>> blocks_;
+  std::size_t blocks_in_use_ = 0;  // the last of them is being filled
+  std::size_t used_ = 0;           // characters taken in the block being filled
+  struct LongText {
+    std::unique_ptr<char32_t[]> chars;
+    std::size_t capacity = 0;
+  };
+  std::vector<LongText> long_texts_;
+  std::size_t long_texts_in_use_ = 0;
+
+  // Texts written lately, by a hash of their length and a few characters: a stage that
+  // writes the same sentence again and again keeps one copy, so even a pathological
+  // report of a million groups stays within the caches.
+  std::array<TextView, 64> recent_{};
 };
 
 }  // namespace vorlaks

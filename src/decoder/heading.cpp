@@ -6,7 +6,18 @@ namespace vorlaks {
 
 namespace {
 
-// Walk order; each sentence goes to the very top, so the last walk's stand first.
+// The report-type keywords in the order of their walks. Each walk takes the number of
+// entries when it begins and visits the indices from 0 upward, deleting every entry equal
+// to its keyword and inserting the keyword's sentence at the top. A deletion followed by
+// an insertion at the top leaves the entries after the deleted one where they were, so a
+// walk sees every entry once and takes a keyword from wherever it stands, remarks
+// included, as often as it occurs. Every sentence goes to the very top: the last walk's
+// stand first, and the first walk's directly above the station. No sentence equals a
+// keyword, so a later walk never takes one away.
+//
+// GroupList::hoist gives exactly this result in one sweep of the list; walking with a
+// deletion and an insertion at the top per keyword found would cost the length of the
+// list for each of them, which a report of thousands of keywords makes quadratic.
 constexpr GroupList::Hoisted kKeywords[] = {
     {U"METAR", U"Регулярное сообщение."},
     {U"AUTO", U"Автоматические наблюдения."},

@@ -37,21 +37,9 @@ void decode_groups(GroupList& groups, const PassOptions& options) {
 
 }  // namespace
 
-void split_groups(GroupList& groups, TextView report) {
-  while (!report.empty()) {
-    const std::size_t space = report.find(U' ');
-    if (space == TextView::npos) {
-      groups.append(report);
-      return;
-    }
-    groups.append(report.substr(0, space));
-    report.remove_prefix(space + 1);
-  }
-}
-
 std::optional<Text> run_pass(GroupList& groups, TextView report, const PassOptions& options) {
   groups.clear();
-  split_groups(groups, report);
+  groups.split(report);
   try {
     decode_groups(groups, options);
   } catch (const DecodeFailure& failure) {

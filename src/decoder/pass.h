@@ -38,8 +38,4 @@ struct Decoded {
 [[nodiscard]] Decoded decode(TextView report, char32_t decimal_separator = U'.',
                              Mode mode = Mode::kDefault);
 
-// Splits a report at every space: n spaces give n + 1 pieces, and a last piece that is
-// empty is dropped. Exposed for tests.
-void split_groups(GroupList& groups, TextView report);
-
 }  // namespace vorlaks

@@ -7,17 +7,20 @@ namespace {
 constexpr double kFeetPerMetre = 3.28084;
 constexpr TextView kOpening = U"Видимость на ВПП";
 
-// Feet to metres, cut toward zero to whole tens.
+// Feet to metres, cut toward zero to whole tens. A leading "P" (more than) or "M" (less
+// than) stays in front of the metres, as the values in metres keep it: "P6000" -> "P1820".
 Text metres_from_feet(TextView piece, char32_t decimal_separator) {
-  const double metres = to_double(piece, decimal_separator) / kFeetPerMetre;
-  return tens_text(truncate(metres / 10));
+  const bool bound = char_is(piece, 1, U'P') || char_is(piece, 1, U'M');
+  const TextView number = bound ? tail(piece, 2) : piece;
+  const double metres = to_double(number, decimal_separator) / kFeetPerMetre;
+  return cat(substring(piece, 1, bound ? 1 : 0), tens_text(truncate(metres / 10)));
 }
 
 }  // namespace
 
 int decode_runway_range(GroupList& groups, int at, char32_t decimal_separator) {
-  if (!char_is(groups.read(at), 1, U'R')) return at;
-  const Text s(groups.read(at));  // a copy: the range in feet is written in two steps
+  const TextView s = groups.read(at);
+  if (!char_is(s, 1, U'R')) return at;
   const int slash = position_of(U"/", s);
   if (slash == 0) return at;
   const int len = length(s);

@@ -37,6 +37,13 @@ void decode_block(GroupList& groups, int at, char32_t decimal_separator) {
 
 void decode_trends(GroupList& groups, ScanRange range, char32_t decimal_separator) {
   if (range.empty()) return;
+  // The number of steps is fixed when the walk begins, and the split fraction of the
+  // visibility decoder in a trend block ("1 1/2SM" becoming one entry) does not shorten
+  // it. After k such deletions the last k steps look at the entries that have moved up
+  // into the range: the marked RMK line and the k - 1 remarks after it, or indices past
+  // the last entry, which read as empty. So a NOSIG, TEMPO or BECMG among those remarks
+  // is decoded as a trend. That is how the decoder has always read such reports and what
+  // its users know; a walk that stopped at the lowered RMK index would change their lines.
   const int steps = range.end - range.start;
   for (int k = 0; k < steps; ++k) {
     const int i = range.start + k;

@@ -9,8 +9,10 @@ struct Named {
   TextView text;
 };
 
+constexpr TextView kNotMeasured = U"Видимость неустановлена.";
+
 constexpr Named kSpecialValues[] = {
-    {U"/////", U"Видимость неустановлена."},
+    {U"/////", kNotMeasured},
     {U"9999", U"Видимость более 10 км."},
     {U"CAVOK", U"Видимость не ограничена. Облаков нет."},
 };
@@ -41,6 +43,13 @@ Text fraction_metres(double numerator, double denominator, double whole) {
   return integer_text(truncate(metres / 10) * 10);
 }
 
+// Slashes alone in place of statute miles ("/SM", "////SM"): an automatic station that
+// could not measure the visibility, as "/////" says in metres.
+bool is_unmeasured_miles(TextView copy) {
+  return copy.size() > 2 && copy.ends_with(U"SM") &&
+         copy.find_first_not_of(U'/') == copy.size() - 2;
+}
+
 // "M" reads "less than", "P" "more than"; either way the number starts after it.
 struct Lead {
   TextView text;
@@ -56,7 +65,6 @@ Lead lead_of(TextView copy) {
 }  // namespace
 
 int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
-  // Entry `at` is written once, as the last use of this view.
   const TextView entry = groups.read(at);
   TextView copy = entry;
   if (char_is(copy, 1, U'P')) copy.remove_prefix(1);
@@ -97,6 +105,10 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
   }
 
   if (const int s = position_of(U"SM", copy); s != 0) {
+    if (is_unmeasured_miles(copy)) {
+      groups.replace(at, kNotMeasured);
+      return at + 1;
+    }
     const Lead lead = lead_of(copy);
     const int b = lead.number_start;
     const int slash = position_of(U"/", copy);

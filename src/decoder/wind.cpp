@@ -40,8 +40,7 @@ Text speed_text(TextView piece, Conversion conversion, char32_t decimal_separato
 }  // namespace
 
 int decode_wind(GroupList& groups, int at, char32_t decimal_separator) {
-  // Read once: every unit tests and cuts this same text. A view, so every write below
-  // is the last use of it.
+  // Read once: every unit tests and cuts this same text.
   const TextView wind = groups.read(at);
   for (const Unit& unit : kUnits) {
     const int u = position_of(unit.text, wind);

@@ -38,10 +38,9 @@ constexpr Named kCloudTypes[] = {
 };
 
 std::optional<TextView> find_name(std::span<const Named> table, TextView code) {
-  for (const Named& row : table) {
-    if (row.code == code) return row.name;
-  }
-  return std::nullopt;
+  const Named* row = find_code(table, code);
+  if (row == nullptr) return std::nullopt;
+  return row->name;
 }
 
 Text digits_text(std::uint64_t magnitude) {
@@ -119,6 +118,12 @@ std::optional<Text> height_from_feet(double feet) {
   return try_tens_text(tens);
 }
 
+std::optional<Text> range_from_feet(double feet) {
+  const double tens = truncate(feet / kFeetPerMetre / 10);
+  if (!std::isfinite(tens)) return std::nullopt;
+  return try_tens_text(tens);
+}
+
 std::optional<Text> clock_text(TextView hhmm) {
   if (hhmm.size() != 4) return std::nullopt;
   const auto hour = digits_value(hhmm.substr(0, 2));
@@ -126,6 +131,30 @@ std::optional<Text> clock_text(TextView hhmm) {
   if (!hour || !minute || *hour > 24 || *minute > 59) return std::nullopt;
   if (*hour == 24 && *minute != 0) return std::nullopt;
   return cat(hhmm.substr(0, 2), U":", hhmm.substr(2, 2));
+}
+
+TextView plural_form(std::int64_t n, TextView one, TextView few, TextView many) {
+  // In unsigned arithmetic, so that even the most negative count has its magnitude.
+  const auto bits = static_cast<std::uint64_t>(n);
+  const std::uint64_t magnitude = n < 0 ? 0 - bits : bits;
+  const std::uint64_t last_two = magnitude % 100;
+  const std::uint64_t last = magnitude % 10;
+  if (last_two >= 11 && last_two <= 14) return many;
+  if (last == 1) return one;
+  if (last >= 2 && last <= 4) return few;
+  return many;
+}
+
+Text capitalized(TextView t) {
+  Text out(t);
+  if (out.empty()) return out;
+  char32_t& first = out.front();
+  if ((first >= U'а' && first <= U'я') || (first >= U'a' && first <= U'z')) {
+    first -= 0x20;  // both alphabets keep their capitals 0x20 below the small letters
+  } else if (first == U'ё') {
+    first = U'Ё';
+  }
+  return out;
 }
 
 std::optional<TextView> compass_name(TextView code) { return find_name(kCompassPoints, code); }

@@ -71,11 +71,41 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 // writes cloud bases: height_from_feet(3000) == U"910", height_from_feet(200) == U"60".
 [[nodiscard]] std::optional<Text> height_from_feet(double feet);
 
+// A distance in feet as metres cut toward zero to whole tens, as the default mode writes
+// runway visual ranges: range_from_feet(6000) == U"1820" (1828.8 m),
+// range_from_feet(4000) == U"1210" (1219.2 m). Nothing for a value that is not finite.
+[[nodiscard]] std::optional<Text> range_from_feet(double feet);
+
 // ---- Times ----
 
 // Four digits "hhmm" as a clock time: clock_text(U"1251") == U"12:51". Hours run to 23 and
 // minutes to 59, and "2400" is the end of a day (a period may end then); nothing else.
 [[nodiscard]] std::optional<Text> clock_text(TextView hhmm);
+
+// ---- Words ----
+
+// The form of a noun that agrees with the count `n` in Russian: plural_form(1, U"балл",
+// U"балла", U"баллов") == U"балл", with 2 to 4 (and 22, 103, …) the second form, with 0,
+// 5 to 20 (and 11 to 14 of every hundred) the third. Negative counts agree as their
+// magnitude does.
+[[nodiscard]] TextView plural_form(std::int64_t n, TextView one, TextView few, TextView many);
+
+// `t` with its first letter a capital, for a sentence that opens with a word from a table:
+// capitalized(U"кучево-дождевые облака.") == U"Кучево-дождевые облака.". Russian and Latin
+// small letters are raised (ё too); any other first character, and the rest, stay.
+[[nodiscard]] Text capitalized(TextView t);
+
+// ---- Tables ----
+
+// The row of `table` whose `code` is `code`, or nullptr; for the code tables of the readers,
+// whatever else their rows hold: find_code(std::span(kColours), U"BLU").
+template <typename Row>
+[[nodiscard]] const Row* find_code(std::span<const Row> table, TextView code) {
+  for (const Row& row : table) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
 
 // ---- Names ----
 

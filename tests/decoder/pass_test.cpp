@@ -28,7 +28,7 @@ TEST(Pass, SplitsAtEverySpaceOnly) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     GroupList g;
-    split_groups(g, c.report);
+    g.split(c.report);
     EXPECT_EQ(g.entries(), c.groups);
   }
 }

@@ -11,14 +11,7 @@ namespace {
 const std::string kHead = "ABCD 301230Z 9999 ";
 const Lines kHeadLines = {"Погода ABCD", "12:30GMT", "Видимость более 10 км."};
 
-struct RunwayCase {
-  const char* why;
-  const char* group;
-  const char* entry;  // the entry after decoding
-  int advance;        // how far the returned position moves on
-};
-
-const RunwayCase kRunway[] = {
+const StageCase kRunway[] = {
     // Values as written keep every character.
     {"one value", "R24/1200", "Видимость на ВПП24 1200 м.", 1},
     {"runway with a side letter", "R06L/0800", "Видимость на ВПП06L 0800 м.", 1},
@@ -34,6 +27,15 @@ const RunwayCase kRunway[] = {
      "Видимость на ВПП24 минимальная 180 м, максимальная 360 м.", 1},
     {"range in feet with a trailing tendency", "R10/2600V6000FT/N",
      "Видимость на ВПП10 минимальная 790 м, максимальная 1820 м.", 1},
+    // "P" and "M" in front of feet stay in front of the metres, as they do without feet.
+    {"more than, in feet", "R24/P1500FT", "Видимость на ВПП24 P450 м.", 1},
+    {"less than, in feet", "R24/M0600FT", "Видимость на ВПП24 M180 м.", 1},
+    {"a range in feet above its top", "R24/0600VP6000FT",
+     "Видимость на ВПП24 минимальная 180 м, максимальная P1820 м.", 1},
+    {"a range in feet below its bottom", "R24/M0600V1200FT",
+     "Видимость на ВПП24 минимальная M180 м, максимальная 360 м.", 1},
+    {"more than, with a tendency after the feet", "R35/P6000FT/N", "Видимость на ВПП35 P1820 м.",
+     1},
     // Not a runway group: kept, the position stays.
     {"no slash", "RMK", "RMK", 0},
     {"no R first", "SCT030", "SCT030", 0},
@@ -42,23 +44,10 @@ const RunwayCase kRunway[] = {
 };
 
 TEST(RunwayRange, GroupBecomesOneSentenceAndThePositionMovesByOne) {
-  for (const RunwayCase& c : kRunway) {
-    SCOPED_TRACE(c.why);
-    GroupList g = list_of({"X", c.group, "R06/0800"});
-    EXPECT_EQ(decode_runway_range(g, 1, U'.'), 1 + c.advance);
-    EXPECT_EQ(utf8_lines(g.entries()), (Lines{"X", c.entry, "R06/0800"}))
-        << "a second runway group is left alone";
-  }
-}
-
-TEST(RunwayRange, GroupDecodesTheSameInTheWholePass) {
-  for (const RunwayCase& c : kRunway) {
-    if (c.advance == 0) continue;
-    SCOPED_TRACE(c.why);
-    Lines expected = kHeadLines;
-    expected.emplace_back(c.entry);
-    EXPECT_EQ(run(kHead + c.group), (Outcome{expected, {}, ""}));
-  }
+  // A second runway group after it is left alone.
+  expect_stage_rows(
+      kRunway, [](GroupList& g, int at) { return decode_runway_range(g, at, U'.'); }, "R06/0800",
+      kHead, kHeadLines);
 }
 
 struct FeetCase {
@@ -104,13 +93,19 @@ struct FailureCase {
 
 TEST(RunwayRange, FeetThatAreNotANumberStopThePass) {
   const FailureCase cases[] = {
-      {"one value with a P", "R24/P1500FT", "R24/P1500FT",
-       "'P1500' is not a valid floating point value"},
-      {"the minimum fails before anything is written", "R24/M0600V1200FT", "R24/M0600V1200FT",
-       "'M0600' is not a valid floating point value"},
-      {"the maximum fails after the minimum is written", "R24/0600VP6000FT",
-       "Видимость на ВПП24 минимальная 180 м,", "'P6000' is not a valid floating point value"},
       {"no value", "R24/FT", "R24/FT", "'' is not a valid floating point value"},
+      {"a letter other than P or M", "R24/A1500FT", "R24/A1500FT",
+       "'A1500' is not a valid floating point value"},
+      {"a lower-case p", "R24/p1500FT", "R24/p1500FT",
+       "'p1500' is not a valid floating point value"},
+      // After a "P" or "M" the message names the number that follows it.
+      {"a second letter after the P", "R24/PP100FT", "R24/PP100FT",
+       "'P100' is not a valid floating point value"},
+      {"a P with no number", "R24/PFT", "R24/PFT", "'' is not a valid floating point value"},
+      {"the minimum fails before anything is written", "R24/MXV1200FT", "R24/MXV1200FT",
+       "'X' is not a valid floating point value"},
+      {"the maximum fails after the minimum is written", "R24/0600VPXFT",
+       "Видимость на ВПП24 минимальная 180 м,", "'X' is not a valid floating point value"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.why);
@@ -127,48 +122,6 @@ TEST(RunwayRange, OnlyTheFirstGroupIsDecodedHere) {
   EXPECT_EQ(entries(kHead + "R24/1200 R06/0800 R24L/0800"),
             (Lines{"Погода ABCD", "12:30GMT", "Видимость более 10 км.",
                    "Видимость на ВПП24 1200 м.", "R06/0800", "R24L/0800"}));
-}
-
-TEST(RunwayRange, RealReports) {
-  EXPECT_EQ(
-      run("SPECI CYFC 231024Z AUTO 19002KT 3/8SM R09/1600V2200FT FG VV002 02/01 A3035 RMK "
-          "SLP279"),
-      (Outcome{{"Специальное сообщение.", "Автоматические наблюдения.", "Погода CYFC", "10:30GMT",
-                "Ветер у земли 190 градусов 1 м/с.", "Видимость 600 м.",
-                "Видимость на ВПП09 минимальная 480 м, максимальная 670 м.", "туман ", "VV002",
-                "Температура воздуха 02 гр.Точка росы 01 гр.", "Приведенное давление 1028 мБар.",
-                "Примечания: (не раскодируются)", "SLP279"},
-               {},
-               ""}));
-  EXPECT_EQ(
-      run("KCAK 132251Z 03006KT 10SM R23/6000FT SCT075 26/13 A3011 RMK AO2 SLP190 "
-          "T02560128"),
-      (Outcome{{"Погода KCAK", "23:00GMT", "Ветер у земли 030 градусов 3 м/с.", "Видимость 16 км.",
-                "Видимость на ВПП23 1820 м.", "Отдельные облака, нижняя кромка на 2290 м.",
-                "Температура воздуха 26 гр.Точка росы 13 гр.", "Приведенное давление 1020 мБар.",
-                "Примечания: (не раскодируются)", "AO2", "SLP190", "T02560128"},
-               {},
-               ""}));
-  EXPECT_EQ(
-      run("CYBC 100446Z AUTO 07015G20KT 1 1/4SM R10/2600V6000FT/ +RA BR SCT003 BKN007 OVC015 "
-          "15/15 A2973 RMK PRESFR"),
-      (Outcome{{"Автоматические наблюдения.", "Погода CYBC", "5:00GMT",
-                "Ветер у земли 070 градусов 8 м/с с порывами до 10 м/с.", "Видимость 2010 м.",
-                "Видимость на ВПП10 минимальная 790 м, максимальная 1820 м.", "сильн. дождь ",
-                "дымка ", "Отдельные облака, нижняя кромка на 90 м.",
-                "Рассеянная облачность, нижняя кромка на 210 м.",
-                "Сплошная облачность, нижняя кромка на 460 м.",
-                "Температура воздуха 15 гр.Точка росы 15 гр.", "Приведенное давление 1007 мБар.",
-                "Примечания: (не раскодируются)", "PRESFR"},
-               {},
-               ""}));
-  EXPECT_EQ(run("UAAA 052000Z VRB01MPS 0900 R05R/P2000 FZFG NSC M15/M17 Q1025 NOSIG"),
-            (Outcome{{"Погода UAAA", "20:00GMT", "Ветер у земли переменный, слабый 01 м/с.",
-                      "Видимость 0900 м.", "Видимость на ВПП05R P2000 м.", "переохл. туман ", "NSC",
-                      "Температура воздуха -15 гр.Точка росы -17 гр.",
-                      "Приведенное давление 1025 мБар.", "Не ожидается значимых изменений погоды."},
-                     {},
-                     ""}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,5 +68,33 @@ struct ScanCase {
   const char* groups;
   Lines lines;
 };
+
+// A row of a table for one fixed-position decoder.
+struct StageCase {
+  const char* why;
+  const char* groups;   // as the report holds them: one group, or two ("1 1/2SM")
+  const char* decoded;  // the one entry in their place afterwards
+  int advance;          // how far the returned position moves on
+};
+
+// Each row twice: the decoder alone at position 1 of "X <groups> <after>", which must
+// leave the entries around its own alone; then, for each row that it decodes, the whole
+// pass over `head` followed by the groups, which must end normally with `head_lines` and
+// the decoded entry. `decoder(list, position)` returns the position after it.
+template <typename Decoder>
+void expect_stage_rows(std::span<const StageCase> cases, Decoder decoder, std::string_view after,
+                       std::string_view head, const Lines& head_lines) {
+  for (const StageCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    GroupList g;
+    g.split(decode_text("X " + std::string(c.groups) + " " + std::string(after)));
+    EXPECT_EQ(decoder(g, 1), 1 + c.advance);
+    EXPECT_EQ(utf8_lines(g.entries()), (Lines{"X", c.decoded, std::string(after)}));
+    if (c.advance == 0) continue;
+    Lines expected = head_lines;
+    expected.emplace_back(c.decoded);
+    EXPECT_EQ(run(std::string(head) + c.groups), (Outcome{expected, {}, ""})) << "whole pass";
+  }
+}
 
 }  // namespace vorlaks::testing

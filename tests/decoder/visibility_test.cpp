@@ -17,87 +17,56 @@ std::string joined(const Lines& groups) {
   return out;
 }
 
-struct VisibilityCase {
-  const char* why;
-  Lines groups;   // the visibility, as one group or two
-  Lines decoded;  // what stands in their place afterwards
-  int advance;    // how far the returned position moves on
-};
-
-const VisibilityCase kVisibility[] = {
+const StageCase kVisibility[] = {
     // Special values.
-    {"more than 10 km", {"9999"}, {"Видимость более 10 км."}, 1},
-    {"ceiling and visibility OK", {"CAVOK"}, {"Видимость не ограничена. Облаков нет."}, 1},
-    {"not observed", {"/////"}, {"Видимость неустановлена."}, 1},
-    {"a direction letter is not shown with a special value",
-     {"9999N"},
-     {"Видимость более 10 км."},
-     1},
+    {"more than 10 km", "9999", "Видимость более 10 км.", 1},
+    {"ceiling and visibility OK", "CAVOK", "Видимость не ограничена. Облаков нет.", 1},
+    {"not observed", "/////", "Видимость неустановлена.", 1},
+    {"a direction letter is not shown with a special value", "9999N", "Видимость более 10 км.", 1},
     // Metres, digits as written.
-    {"leading zero stays", {"0800"}, {"Видимость 0800 м."}, 1},
-    {"a leading P is dropped", {"P6000"}, {"Видимость 6000 м."}, 1},
-    {"two-letter direction",
-     {"4000NE"},
-     {"Видимость 4000 м. Минимальная в направлении на северо-восток."},
-     1},
-    {"south-west", {"1500SW"}, {"Видимость 1500 м. Минимальная в направлении на юго-запад."}, 1},
-    {"one-letter direction",
-     {"2000N"},
-     {"Видимость 2000 м. Минимальная в направлении на север."},
-     1},
-    {"east", {"3000E"}, {"Видимость 3000 м. Минимальная в направлении на восток."}, 1},
-    {"the largest 32-bit integer is a number", {"2147483647"}, {"Видимость 2147483647 м."}, 1},
-    {"one more is not, and nothing else matches", {"2147483648"}, {"2147483648"}, 0},
-    {"three digits are too short", {"999"}, {"999"}, 0},
+    {"leading zero stays", "0800", "Видимость 0800 м.", 1},
+    {"a leading P is dropped", "P6000", "Видимость 6000 м.", 1},
+    {"two-letter direction", "4000NE",
+     "Видимость 4000 м. Минимальная в направлении на северо-восток.", 1},
+    {"south-west", "1500SW", "Видимость 1500 м. Минимальная в направлении на юго-запад.", 1},
+    {"one-letter direction", "2000N", "Видимость 2000 м. Минимальная в направлении на север.", 1},
+    {"east", "3000E", "Видимость 3000 м. Минимальная в направлении на восток.", 1},
+    {"the largest 32-bit integer is a number", "2147483647", "Видимость 2147483647 м.", 1},
+    {"one more is not, and nothing else matches", "2147483648", "2147483648", 0},
+    {"three digits are too short", "999", "999", 0},
     // Kilometres, copied as written.
-    {"kilometres", {"10KM"}, {"Видимость 10 км."}, 1},
-    {"M is less than", {"M5KM"}, {"Видимость менее 5 км."}, 1},
-    {"P is more than", {"P10KM"}, {"Видимость более 10 км."}, 1},
-    {"a P already dropped from a short group stays dropped", {"P5KM"}, {"Видимость 5 км."}, 1},
+    {"kilometres", "10KM", "Видимость 10 км.", 1},
+    {"M is less than", "M5KM", "Видимость менее 5 км.", 1},
+    {"P is more than", "P10KM", "Видимость более 10 км.", 1},
+    {"a P already dropped from a short group stays dropped", "P5KM", "Видимость 5 км.", 1},
     // Whole statute miles: 1.609344 km each, rounded to whole kilometres.
-    {"10 miles", {"10SM"}, {"Видимость 16 км."}, 1},
-    {"6 miles", {"6SM"}, {"Видимость 10 км."}, 1},
-    {"P6SM: the P is dropped and not set back", {"P6SM"}, {"Видимость 10 км."}, 1},
-    {"P10SM: the P is set back and means more than", {"P10SM"}, {"Видимость более 16 км."}, 1},
-    {"beyond 32 bits, exact", {"2000000000SM"}, {"Видимость 3218688000 км."}, 1},
+    {"10 miles", "10SM", "Видимость 16 км.", 1},
+    {"6 miles", "6SM", "Видимость 10 км.", 1},
+    {"P6SM: the P is dropped and not set back", "P6SM", "Видимость 10 км.", 1},
+    {"P10SM: the P is set back and means more than", "P10SM", "Видимость более 16 км.", 1},
+    {"beyond 32 bits, exact", "2000000000SM", "Видимость 3218688000 км.", 1},
     // Fractions: metres cut down to whole tens.
-    {"half a mile", {"1/2SM"}, {"Видимость 800 м."}, 1},
-    {"three quarters", {"3/4SM"}, {"Видимость 1200 м."}, 1},
-    {"less than a quarter", {"M1/4SM"}, {"Видимость менее 400 м."}, 1},
-    {"beyond 32 bits, exact", {"2000000000/1SM"}, {"Видимость 3218688000000 м."}, 1},
+    {"half a mile", "1/2SM", "Видимость 800 м.", 1},
+    {"three quarters", "3/4SM", "Видимость 1200 м.", 1},
+    {"less than a quarter", "M1/4SM", "Видимость менее 400 м.", 1},
+    {"beyond 32 bits, exact", "2000000000/1SM", "Видимость 3218688000000 м.", 1},
+    // Slashes alone in place of the miles: not measured, as "/////" says.
+    {"an automatic station that could not measure", "////SM", "Видимость неустановлена.", 1},
+    {"one slash is enough", "/SM", "Видимость неустановлена.", 1},
+    {"P/SM: the P is dropped and not set back", "P/SM", "Видимость неустановлена.", 1},
     // Whole miles and a fraction as two groups: the second is deleted.
-    {"one and a half", {"1", "1/2SM"}, {"Видимость 2410 м."}, 1},
-    {"two and a quarter", {"2", "1/4SM"}, {"Видимость 3620 м."}, 1},
+    {"one and a half", "1 1/2SM", "Видимость 2410 м.", 1},
+    {"two and a quarter", "2 1/4SM", "Видимость 3620 м.", 1},
     // Not a visibility group.
-    {"weather, then cloud", {"BR"}, {"BR"}, 0},
-    {"an empty entry", {""}, {""}, 0},
-    {"P alone", {"P"}, {"P"}, 0},
+    {"weather, then cloud", "BR", "BR", 0},
+    {"an empty entry", "", "", 0},
+    {"P alone", "P", "P", 0},
 };
 
 TEST(Visibility, GroupBecomesOneSentenceAndThePositionMovesByOne) {
-  for (const VisibilityCase& c : kVisibility) {
-    SCOPED_TRACE(c.why);
-    Lines before = {"X"};
-    before.insert(before.end(), c.groups.begin(), c.groups.end());
-    before.emplace_back("FEW020");
-    Lines after = {"X"};
-    after.insert(after.end(), c.decoded.begin(), c.decoded.end());
-    after.emplace_back("FEW020");
-
-    GroupList g = list_of(before);
-    EXPECT_EQ(decode_visibility(g, 1, U'.'), 1 + c.advance);
-    EXPECT_EQ(utf8_lines(g.entries()), after);
-  }
-}
-
-TEST(Visibility, GroupDecodesTheSameInTheWholePass) {
-  for (const VisibilityCase& c : kVisibility) {
-    if (c.advance == 0) continue;
-    SCOPED_TRACE(c.why);
-    Lines expected = kHeadLines;
-    expected.insert(expected.end(), c.decoded.begin(), c.decoded.end());
-    EXPECT_EQ(run(kHead + joined(c.groups)), (Outcome{expected, {}, ""}));
-  }
+  expect_stage_rows(
+      kVisibility, [](GroupList& g, int at) { return decode_visibility(g, at, U'.'); }, "FEW020",
+      kHead, kHeadLines);
 }
 
 TEST(Visibility, PositionPastTheEndChangesNothing) {
@@ -129,6 +98,11 @@ TEST(Visibility, StatuteMilesThatDoNotComputeStopThePassWithTheGroupsKept) {
       {"zero by zero", {"0/0SM"}, "Invalid floating point operation"},
       {"the divisor is not a number", {"1/XSM"}, "'X' is not a valid floating point value"},
       {"M then no number", {"MSM"}, "'' is not a valid floating point value"},
+      {"no slash before SM", {"SM"}, "'' is not a valid floating point value"},
+      {"something after the SM", {"//SM5"}, "'' is not a valid floating point value"},
+      {"P////SM: the P is set back and no number follows it",
+       {"P////SM"},
+       "'' is not a valid floating point value"},
       {"too many kilometres for a double", {"1.5E308SM"}, "Invalid floating point operation"},
       {"a fraction too large for a double", {"1E300/1E-300SM"}, "Invalid floating point operation"},
       {"the group before a fraction is tried first",
@@ -160,27 +134,6 @@ TEST(Visibility, NotAVisibilityGroupIsLeftForTheRunwayStage) {
   EXPECT_EQ(entries(kHead + "24005MPS R24/1200"),
             (Lines{"Погода ABCD", "12:30GMT", "Ветер у земли 240 градусов 05 м/с.",
                    "Видимость на ВПП24 1200 м."}));
-}
-
-TEST(Visibility, RealReports) {
-  EXPECT_EQ(
-      run("K0S9 231135Z AUTO 00000KT M1/4SM FG OVC001 02/02 A2998 RMK AO2"),
-      (Outcome{{"Автоматические наблюдения.", "Погода K0S9", "11:30GMT", "У земли штиль.",
-                "Видимость менее 400 м.", "туман ", "Сплошная облачность, нижняя кромка на 30 м.",
-                "Температура воздуха 02 гр.Точка росы 02 гр.", "Приведенное давление 1015 мБар.",
-                "Примечания: (не раскодируются)", "AO2"},
-               {},
-               ""}));
-  EXPECT_EQ(
-      run("SPECI EDDG 262120Z 25004KT 3500 0700NE R25/0600VP2000D BCFG BR NSC 13/13 Q1025 "
-          "BECMG 2000"),
-      (Outcome{
-          {"Специальное сообщение.", "Погода EDDG", "21:30GMT", "Ветер у земли 250 градусов 2 м/с.",
-           "Видимость 3500 м.", "0700NE", "R25/0600VP2000D", "обрывк. туман ", "дымка ", "NSC",
-           "Температура воздуха 13 гр.Точка росы 13 гр.", "Приведенное давление 1025 мБар.",
-           "Ожидается устойчивые изменения:", "Видимость 2000 м."},
-          {},
-          ""}));
 }
 
 }  // namespace

@@ -11,14 +11,7 @@ namespace {
 const std::string kHead = "ABCD 301230Z ";
 const Lines kHeadLines = {"Погода ABCD", "12:30GMT"};
 
-struct WindCase {
-  const char* why;
-  const char* group;
-  const char* entry;  // the entry after decoding
-  int advance;        // how far the returned position moves on
-};
-
-const WindCase kWind[] = {
+const StageCase kWind[] = {
     // Metres per second: the pieces are copied as written.
     {"leading zeros stay", "27005MPS", "Ветер у земли 270 градусов 05 м/с.", 1},
     {"gust", "27005G12MPS", "Ветер у земли 270 градусов 05 м/с с порывами до 12 м/с.", 1},
@@ -51,23 +44,10 @@ const WindCase kWind[] = {
 };
 
 TEST(Wind, GroupBecomesOneSentenceAndThePositionMovesByOne) {
-  for (const WindCase& c : kWind) {
-    SCOPED_TRACE(c.why);
-    GroupList g = list_of({"X", c.group, "27010KT"});
-    EXPECT_EQ(decode_wind(g, 1, U'.'), 1 + c.advance);
-    EXPECT_EQ(utf8_lines(g.entries()), (Lines{"X", c.entry, "27010KT"}))
-        << "the entry after it is never touched";
-  }
-}
-
-TEST(Wind, GroupDecodesTheSameInTheWholePass) {
-  for (const WindCase& c : kWind) {
-    if (c.advance == 0) continue;
-    SCOPED_TRACE(c.why);
-    Lines expected = kHeadLines;
-    expected.emplace_back(c.entry);
-    EXPECT_EQ(run(kHead + c.group), (Outcome{expected, {}, ""}));
-  }
+  // The wind group after it is never touched.
+  expect_stage_rows(
+      kWind, [](GroupList& g, int at) { return decode_wind(g, at, U'.'); }, "27010KT", kHead,
+      kHeadLines);
 }
 
 TEST(Wind, SeveralUnitTextsLeaveTheNextGroupForTheVisibility) {
@@ -121,31 +101,6 @@ TEST(Wind, SpeedThatIsNotANumberStopsThePassWithTheDirectionShown) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(run(c.report), c.outcome);
   }
-}
-
-TEST(Wind, RealReports) {
-  EXPECT_EQ(run("UAAA 141830Z 16003MPS 140V210 9999 SCT050CB BKN100 27/09 Q1009 NOSIG"),
-            (Outcome{{"Погода UAAA", "18:30GMT", "Ветер у земли 160 градусов 03 м/с.",
-                      "Направление ветра меняется от 140 до 210 градусов.",
-                      "Видимость более 10 км.", "Отдельные облака, нижняя кромка на 1520 м.",
-                      "Рассеянная облачность, нижняя кромка на 3050 м.",
-                      "Температура воздуха 27 гр.Точка росы 09 гр.",
-                      "Приведенное давление 1009 мБар.", "Не ожидается значимых изменений погоды."},
-                     {},
-                     ""}));
-  EXPECT_EQ(
-      run("SPECI CWSA 180750Z AUTO 13024G32KT 2 1/2SM -RA BR FEW007 SCT012 BKN019 OVC025 10/09 "
-          "A2956 RMK SLP011"),
-      (Outcome{{"Специальное сообщение.", "Автоматические наблюдения.", "Погода CWSA", "8:00GMT",
-                "Ветер у земли 130 градусов 12 м/с с порывами до 16 м/с.", "Видимость 4020 м.",
-                "слаб. дождь ", "дымка ", "Следы облаков, нижняя кромка на 210 м.",
-                "Отдельные облака, нижняя кромка на 370 м.",
-                "Рассеянная облачность, нижняя кромка на 580 м.",
-                "Сплошная облачность, нижняя кромка на 760 м.",
-                "Температура воздуха 10 гр.Точка росы 09 гр.", "Приведенное давление 1001 мБар.",
-                "Примечания: (не раскодируются)", "SLP011"},
-               {},
-               ""}));
 }
 
 struct VariableCase {

@@ -69,6 +69,10 @@ TEST(Words, UnitsConvertAsTheDefaultModeDoes) {
   EXPECT_EQ(height_from_feet(3000), U"910");
   EXPECT_EQ(height_from_feet(200), U"60");
   EXPECT_EQ(height_from_feet(std::numeric_limits<double>::infinity()), std::nullopt);
+  EXPECT_EQ(range_from_feet(6000), U"1820") << "1828.8 m, cut";
+  EXPECT_EQ(range_from_feet(4000), U"1210") << "1219.2 m: rounding would give 1220";
+  EXPECT_EQ(range_from_feet(20), U"0");
+  EXPECT_EQ(range_from_feet(std::numeric_limits<double>::infinity()), std::nullopt);
 }
 
 TEST(Words, ClockTimes) {
@@ -79,6 +83,46 @@ TEST(Words, ClockTimes) {
     SCOPED_TRACE(to_utf8(not_a_time));
     EXPECT_EQ(clock_text(not_a_time), std::nullopt);
   }
+}
+
+struct PluralCase {
+  std::int64_t n;
+  TextView form;
+};
+
+TEST(Words, NounsAgreeWithTheirCount) {
+  const PluralCase cases[] = {
+      {0, U"баллов"},
+      {1, U"балл"},
+      {2, U"балла"},
+      {4, U"балла"},
+      {5, U"баллов"},
+      {11, U"баллов"},
+      {12, U"баллов"},
+      {14, U"баллов"},
+      {21, U"балл"},
+      {22, U"балла"},
+      {25, U"баллов"},
+      {111, U"баллов"},
+      {101, U"балл"},
+      {-1, U"балл"},
+      {-3, U"балла"},
+      {std::numeric_limits<std::int64_t>::min(), U"баллов"},  // its magnitude ends in 808
+  };
+  for (const PluralCase& c : cases) {
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(plural_form(c.n, U"балл", U"балла", U"баллов"), c.form);
+  }
+}
+
+TEST(Words, SentencesOpenWithACapital) {
+  EXPECT_EQ(capitalized(U"кучево-дождевые облака."), U"Кучево-дождевые облака.");
+  EXPECT_EQ(capitalized(U"ёлка"), U"Ёлка");
+  EXPECT_EQ(capitalized(U"я"), U"Я") << "the last small letter";
+  EXPECT_EQ(capitalized(U"abc"), U"Abc");
+  EXPECT_EQ(capitalized(U"Уже"), U"Уже");
+  EXPECT_EQ(capitalized(U"5 м"), U"5 м");
+  EXPECT_EQ(capitalized(U""), U"");
 }
 
 TEST(Words, Names) {

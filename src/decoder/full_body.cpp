@@ -1,0 +1,587 @@
+#include "full_body.h"
+
+#include <algorithm>
+
+#include "failure.h"
+#include "group_list.h"
+#include "present_weather.h"
+#include "runway_state.h"
+#include "visibility.h"
+#include "wind.h"
+
+namespace vorlaks {
+
+namespace {
+
+// ---- Small tests on characters ----
+
+bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool all_digits(TextView t) {
+  for (const char32_t c : t) {
+    if (!is_digit(c)) return false;
+  }
+  return !t.empty();
+}
+
+bool all_slashes(TextView t) {
+  for (const char32_t c : t) {
+    if (c != U'/') return false;
+  }
+  return !t.empty();
+}
+
+// One line for one group.
+std::optional<Reading> line(Text text) { return Reading{std::move(text)}; }
+
+// A number as written, without its leading zeros: "0050" -> "50".
+Text number_text(TextView digits) {
+  const auto value = digits_value(digits);
+  return value ? integer_text(std::int64_t{*value}) : Text(digits);
+}
+
+// ---- Words ----
+
+constexpr TextView kNotDetermined = U" не определяется.";
+constexpr TextView kNoDirection = U", направление не определяется.";
+
+struct Named {
+  TextView code;
+  TextView text;
+};
+
+constexpr Named kSingleWords[] = {
+    {U"NSC", U"Нет существенной облачности."},
+    {U"NCD", U"Облачность не обнаружена."},
+    {U"NSW", U"Окончание значительных явлений погоды."},
+    {U"NIL", U"Сообщение отсутствует."},
+    {U"RTD", U"Задержанное сообщение."},
+    {U"CAVOK", U"Видимость не ограничена. Облаков нет."},  // the default mode's sentence
+    // An automatic station's mark for an element it could not measure.
+    {U"M", U"Данные отсутствуют."},
+    {U"//", U"Явления погоды не определяются."},
+    {U"RE//", U"Явления предшествующей погоды не определяются."},
+    {U"/////", U"Температура воздуха и точка росы не определяются."},
+    {U"Q////", U"Приведённое давление не определяется."},
+    {U"A////", U"Приведённое давление не определяется."},
+    {U"VV///", U"Вертикальная видимость не определяется."},
+    {U"////", U"Видимость не определяется."},
+    {U"////SM", U"Видимость не определяется."},
+    {U"////NDV", U"Видимость не определяется, направление не определяется."},
+};
+
+// Colour states of military aerodromes, from the lowest cloud base (3 oktas or more) and the
+// visibility, whichever is worse; BLACK before one says that the aerodrome cannot be used
+// for reasons other than the weather.
+constexpr Named kColours[] = {
+    {U"BLU", U"синий (видимость не менее 8 км, нижняя кромка облаков не ниже 760 м)"},
+    {U"BLU+", U"синий+"},
+    {U"WHT", U"белый (видимость не менее 5 км, нижняя кромка облаков не ниже 460 м)"},
+    {U"GRN", U"зелёный (видимость не менее 3700 м, нижняя кромка облаков не ниже 210 м)"},
+    {U"YLO", U"жёлтый (видимость не менее 1600 м, нижняя кромка облаков не ниже 90 м)"},
+    {U"YLO1", U"жёлтый 1 (видимость не менее 2500 м, нижняя кромка облаков не ниже 150 м)"},
+    {U"YLO2", U"жёлтый 2 (видимость не менее 1600 м, нижняя кромка облаков не ниже 90 м)"},
+    {U"AMB", U"янтарный (видимость не менее 800 м, нижняя кромка облаков не ниже 60 м)"},
+    {U"RED", U"красный (видимость менее 800 м или нижняя кромка облаков ниже 60 м)"},
+};
+constexpr TextView kColourOpening = U"Цветовой код аэродрома: ";
+constexpr TextView kBlack = U"BLACK";
+constexpr TextView kBlackOpening = U"Аэродром закрыт по причинам, не связанным с погодой. ";
+
+// The amounts as the default mode's cloud sentences name them.
+constexpr Named kAmounts[] = {
+    {U"FEW", U"Следы облаков"},
+    {U"SCT", U"Отдельные облака"},
+    {U"BKN", U"Рассеянная облачность"},
+    {U"OVC", U"Сплошная облачность"},
+};
+
+// WMO table 3700, the state of the sea, in the words of the sea-state scale.
+constexpr TextView kSeaStates[] = {
+    U"зеркально гладкое море", U"рябь",
+    U"слабое волнение",        U"лёгкое волнение",
+    U"умеренное волнение",     U"неспокойное море",
+    U"крупное волнение",       U"сильное волнение",
+    U"очень сильное волнение", U"исключительное волнение",
+};
+
+constexpr TextView kCorrectionOrdinals[] = {
+    U"первое", U"второе",  U"третье",  U"четвёртое", U"пятое",
+    U"шестое", U"седьмое", U"восьмое", U"девятое",   U"десятое",
+};
+
+const Named* find(std::span<const Named> table, TextView code) { return find_code(table, code); }
+
+std::optional<Reading> read_weather(TextView group) {
+  auto text = weather_line(group);
+  if (!text) return std::nullopt;
+  return Reading{std::move(*text)};
+}
+
+// ---- Fixed-position groups out of place ----
+
+// After CCA or RTD the wind and the visibility stand one group later than the default mode
+// looks for them, and stay as written. A group checked to be exactly of its form is given to
+// the default mode's own stage, so that both modes word it alike.
+
+bool is_wind(TextView group) {
+  for (const TextView unit : {TextView(U"KT"), TextView(U"MPS"), TextView(U"KMH")}) {
+    if (!group.ends_with(unit)) continue;
+    TextView body = group.substr(0, group.size() - unit.size());
+    if (body == U"00000" || body == U"/////") return true;
+    const TextView direction = body.substr(0, 3);
+    if (direction != U"VRB" && (direction.size() != 3 || !all_digits(direction))) return false;
+    body.remove_prefix(direction.size());
+    const std::size_t gust = body.find(U'G');
+    const TextView speed = body.substr(0, gust);
+    if (speed.size() < 2 || speed.size() > 3 || !all_digits(speed)) return false;
+    if (gust == TextView::npos) return true;
+    const TextView gust_speed = body.substr(gust + 1);
+    return gust_speed.size() >= 2 && gust_speed.size() <= 3 && all_digits(gust_speed);
+  }
+  return false;
+}
+
+bool is_variable_direction(TextView group) {
+  return group.size() == 7 && group[3] == U'V' && all_digits(group.substr(0, 3)) &&
+         all_digits(group.substr(4));
+}
+
+// "3/4", "1/16": a fraction of a mile with a divisor that is not zero.
+bool is_fraction(TextView t) {
+  if (t.size() < 3 || !is_digit(t[0]) || t[1] != U'/') return false;
+  const TextView divisor = t.substr(2);
+  return divisor.size() <= 2 && all_digits(divisor) && digits_value(divisor) != 0;
+}
+
+// "10SM", "1/2SM", "M1/4SM", "P6SM".
+bool is_statute_miles(TextView group) {
+  if (!group.ends_with(U"SM")) return false;
+  TextView miles = group.substr(0, group.size() - 2);
+  if (miles.starts_with(U"M") || miles.starts_with(U"P")) miles.remove_prefix(1);
+  return (miles.size() <= 2 && all_digits(miles)) || is_fraction(miles);
+}
+
+// Whole miles and a fraction as two groups: "1" then "1/2SM".
+bool is_miles_and_fraction(std::span<const TextView> groups) {
+  if (groups.size() < 2 || groups[0].size() != 1 || !is_digit(groups[0][0])) return false;
+  const TextView second = groups[1];
+  return second.ends_with(U"SM") && is_fraction(second.substr(0, second.size() - 2));
+}
+
+// The sentence that `stage` writes for the first `count` groups, on a list of their own.
+template <typename Stage>
+std::optional<Reading> read_as_default(std::span<const TextView> groups, int count, Stage stage) {
+  GroupList scratch;
+  for (int i = 0; i < count; ++i) scratch.append(groups[static_cast<std::size_t>(i)]);
+  try {
+    if (stage(scratch) != 1) return std::nullopt;
+  } catch (const DecodeFailure&) {
+    return std::nullopt;  // not met for groups of the forms above; kept as a guard
+  }
+  return Reading{Text(scratch.read(0)), count};
+}
+
+std::optional<Reading> read_out_of_place(std::span<const TextView> groups) {
+  const TextView group = groups.front();
+  // The groups checked above hold no decimal separator.
+  constexpr char32_t kSeparator = U'.';
+  if (is_wind(group)) {
+    return read_as_default(groups, 1, [](GroupList& g) { return decode_wind(g, 0, kSeparator); });
+  }
+  if (is_variable_direction(group)) {
+    return read_as_default(groups, 1, [](GroupList& g) { return decode_variable_direction(g, 0); });
+  }
+  const int count = is_statute_miles(group) ? 1 : is_miles_and_fraction(groups) ? 2 : 0;
+  if (count == 0) return std::nullopt;
+  return read_as_default(groups, count,
+                         [](GroupList& g) { return decode_visibility(g, 0, kSeparator); });
+}
+
+// ---- Visibility ----
+
+// "9999NDV", "0700NE", "0750//", "0800", "M0400"; nothing for other groups.
+std::optional<Reading> read_visibility(TextView group) {
+  if (group.size() == 5 && (group[0] == U'M' || group[0] == U'P') && all_digits(group.substr(1))) {
+    return line(cat(group[0] == U'M' ? U"Видимость менее " : U"Видимость более ",
+                    number_text(group.substr(1)), U" м."));
+  }
+  if (group.size() < 4 || !all_digits(group.substr(0, 4))) return std::nullopt;
+  const TextView value = group.substr(0, 4);
+  const TextView rest = group.substr(4);
+  if (rest == U"NDV") {
+    if (value == U"9999") return line(cat(U"Видимость более 10 км", kNoDirection));
+    return line(cat(U"Видимость ", number_text(value), U" м", kNoDirection));
+  }
+  // A second visibility group is the least visibility, with the direction it lies in.
+  constexpr TextView kMinimum = U"Минимальная видимость ";
+  if (rest.empty()) {
+    // Alone, 9999 can only be the prevailing visibility; any other value must be one that
+    // visibility is reported in (steps of 50 m to 800 m, of 100 m to 5 km, then of 1 km),
+    // or it is some other number (a pressure without its Q).
+    if (value == U"9999") return line(Text(U"Видимость более 10 км."));
+    const std::int32_t metres = *digits_value(value);
+    const std::int32_t step = metres < 800 ? 50 : metres < 5000 ? 100 : 1000;
+    if (metres % step != 0) return std::nullopt;
+    return line(cat(kMinimum, number_text(value), U" м."));
+  }
+  if (rest == U"//") return line(cat(kMinimum, number_text(value), U" м", kNoDirection));
+  if (const auto direction = compass_name(rest)) {
+    return line(cat(kMinimum, number_text(value), U" м в направлении на ", *direction, U"."));
+  }
+  return std::nullopt;
+}
+
+// ---- Clouds ----
+
+// A cloud group taken apart: amount (nothing when "///"), base in hundreds of feet (nothing
+// when "///") and what follows them (a type, "///" or nothing).
+struct Cloud {
+  const Named* amount = nullptr;
+  std::optional<std::int32_t> base;
+  TextView type;
+};
+
+std::optional<Cloud> cloud_of(TextView group) {
+  if (group.size() < 5) return std::nullopt;
+  Cloud cloud;
+  const TextView amount = group.substr(0, 3);
+  if (amount != U"///") {
+    cloud.amount = find(kAmounts, amount);
+    if (cloud.amount == nullptr) return std::nullopt;
+  }
+  TextView rest = group.substr(3);
+  const TextView base = rest.substr(0, 3);
+  if (base.size() == 3 && all_digits(base)) {
+    cloud.base = digits_value(base);
+    rest.remove_prefix(3);
+  } else if (base == U"///") {
+    rest.remove_prefix(3);
+  } else if (cloud.amount != nullptr) {
+    return std::nullopt;  // "///CB" gives no base; a group with an amount always does
+  }
+  if (!rest.empty() && rest != U"///" && !cloud_type_name(rest)) return std::nullopt;
+  cloud.type = rest;
+  return cloud;
+}
+
+// " Кучево-дождевые облака.", " Тип облаков не определяется." or nothing, after a sentence.
+Text type_sentence(TextView type) {
+  if (type == U"///") return Text(U" Тип облаков не определяется.");
+  if (const auto name = cloud_type_name(type)) return cat(U" ", capitalized(*name), U" облака.");
+  return {};
+}
+
+std::optional<Reading> read_cloud(TextView group) {
+  const auto cloud = cloud_of(group);
+  if (!cloud) return std::nullopt;
+  if (cloud->amount != nullptr) {
+    // A base that was measured is the default mode's sentence already.
+    if (cloud->base) return std::nullopt;
+    return line(
+        cat(cloud->amount->text, U", нижняя кромка", kNotDetermined, type_sentence(cloud->type)));
+  }
+  if (cloud->base) {
+    const auto metres = height_from_feet(*cloud->base * 100.0);
+    if (!metres) return std::nullopt;
+    return line(cat(U"Количество облаков не определяется, нижняя кромка на ", *metres, U" м.",
+                    type_sentence(cloud->type)));
+  }
+  if (const auto name = cloud_type_name(cloud->type)) {
+    return line(cat(capitalized(*name), U" облака, количество и высота не определены."));
+  }
+  return line(Text(U"Облачность не определяется."));
+}
+
+// ---- Vertical visibility ----
+
+std::optional<Reading> read_vertical_visibility(TextView group) {
+  if (group.size() != 5 || !group.starts_with(U"VV")) return std::nullopt;
+  const auto hundreds = digits_value(group.substr(2));
+  if (!hundreds) return std::nullopt;
+  // 000 is below the first step of 100 feet.
+  if (*hundreds == 0) return line(Text(U"Вертикальная видимость менее 30 м."));
+  const auto metres = height_from_feet(*hundreds * 100.0);
+  if (!metres) return std::nullopt;
+  return line(cat(U"Вертикальная видимость ", *metres, U" м."));
+}
+
+// ---- Colour states ----
+
+std::optional<Reading> read_colour(TextView group) {
+  const bool black = group.starts_with(kBlack);
+  if (black) group.remove_prefix(kBlack.size());
+  const Named* colour = find(kColours, group);
+  if (colour == nullptr) return std::nullopt;
+  return line(cat(black ? kBlackOpening : U"", kColourOpening, colour->text, U"."));
+}
+
+// ---- Corrections ----
+
+std::optional<Reading> read_correction(TextView group) {
+  if (group.size() != 3 || !group.starts_with(U"CC")) return std::nullopt;
+  const char32_t letter = group[2];
+  if (letter < U'A') return std::nullopt;
+  const auto index = static_cast<std::size_t>(letter - U'A');
+  if (index >= std::size(kCorrectionOrdinals)) return std::nullopt;
+  return line(cat(U"Исправленное сообщение (", kCorrectionOrdinals[index], U" исправление)."));
+}
+
+// ---- Rainfall ----
+
+// A rainfall amount written with one decimal after the point: "02.5".
+std::optional<double> rainfall_value(TextView t) {
+  const std::size_t point = t.find(U'.');
+  if (point == TextView::npos || point + 2 != t.size()) return std::nullopt;
+  return point_value(t);
+}
+
+std::optional<Reading> read_rainfall(TextView group) {
+  if (!group.starts_with(U"RF")) return std::nullopt;
+  const TextView amounts = group.substr(2);
+  const std::size_t slash = amounts.find(U'/');
+  if (slash == TextView::npos) return std::nullopt;
+  const auto last_ten_minutes = rainfall_value(amounts.substr(0, slash));
+  const auto since_nine = rainfall_value(amounts.substr(slash + 1));
+  if (!last_ten_minutes || !since_nine) return std::nullopt;
+  // At most nine digits before the point: always written.
+  return line(cat(U"Осадки за последние 10 минут ", *decimal_text(*last_ten_minutes, 1),
+                  U" мм, с 09:00 местного времени ", *decimal_text(*since_nine, 1), U" мм."));
+}
+
+// ---- The sea ----
+
+// The state of the sea ("3", "/") or the wave height in decimetres ("12", "///") after
+// "S" or "H", checked before anything is written.
+bool is_sea_part(TextView sea) {
+  const TextView code = sea.substr(std::min<std::size_t>(1, sea.size()));
+  if (sea.starts_with(U"S")) return code.size() == 1 && (code == U"/" || is_digit(code[0]));
+  if (sea.starts_with(U"H"))
+    return code.size() >= 1 && code.size() <= 3 && (all_slashes(code) || all_digits(code));
+  return false;
+}
+
+Text sea_part_text(TextView sea) {
+  const TextView code = sea.substr(1);
+  if (sea.starts_with(U"H")) {
+    if (all_slashes(code)) return Text(U"высота волны не определяется");
+    return cat(U"высота волны ", tenths_text(*digits_value(code)), U" м");
+  }
+  if (code == U"/") return Text(U"состояние моря не определяется");
+  const int state = static_cast<int>(code[0] - U'0');
+  return cat(U"состояние моря ", code, U" ", plural_form(state, U"балл", U"балла", U"баллов"),
+             U" (", kSeaStates[state], U")");
+}
+
+std::optional<Reading> read_sea(TextView group) {
+  if (group == U"W/////" || group == U"W///S/") {
+    return line(Text(U"Температура воды и состояние моря не определяются."));
+  }
+  if (!group.starts_with(U"W")) return std::nullopt;
+  // Two digits or two slashes, "M" before the digits below zero.
+  const std::size_t temperature_size = group.substr(1).starts_with(U"M") ? 3 : 2;
+  const TextView temperature = group.substr(1, temperature_size);
+  const TextView rest = group.substr(1 + temperature.size());
+  if (!rest.starts_with(U"/") || !is_sea_part(rest.substr(1))) return std::nullopt;
+  const TextView sea = rest.substr(1);
+  if (temperature == U"//") {
+    return line(cat(U"Температура воды не определяется, ", sea_part_text(sea), U"."));
+  }
+  const auto degrees = m_signed_value(temperature);
+  if (!degrees || temperature.size() != temperature_size) return std::nullopt;
+  return line(cat(U"Температура воды ", integer_text(std::int64_t{*degrees}), U" гр., ",
+                  sea_part_text(sea), U"."));
+}
+
+// ---- Wind shear ----
+
+std::optional<Reading> read_wind_shear(std::span<const TextView> groups) {
+  if (groups.size() < 2 || groups[0] != U"WS") return std::nullopt;
+  const TextView second = groups[1];
+  const TextView third = groups.size() > 2 ? groups[2] : TextView{};
+  if (second == U"ALL" && third == U"RWY") return Reading{Text(U"Сдвиг ветра на всех ВПП."), 3};
+  if (second == U"LDG" || second == U"TKOF") {
+    if (!third.starts_with(U"RWY")) return std::nullopt;
+    const auto runway = runway_name(third.substr(3));
+    if (!runway) return std::nullopt;
+    return Reading{
+        cat(second == U"LDG" ? U"Сдвиг ветра при посадке на " : U"Сдвиг ветра при взлёте с ",
+            *runway, U"."),
+        3};
+  }
+  const TextView designator = second.starts_with(U"RWY") ? second.substr(3)
+                              : second.starts_with(U"R") ? second.substr(1)
+                                                         : TextView{};
+  const auto runway = runway_name(designator);
+  if (!runway) return std::nullopt;
+  return Reading{cat(U"Сдвиг ветра на ", *runway, U"."), 2};
+}
+
+// ---- Runway visual range ----
+
+// One value of a range taken apart: "более " or "менее " for P or M, and four digits.
+struct RangeValue {
+  TextView mark;
+  TextView digits;
+};
+
+std::optional<RangeValue> range_value(TextView value) {
+  TextView mark;
+  if (value.starts_with(U"P")) {
+    mark = U"более ";
+    value.remove_prefix(1);
+  } else if (value.starts_with(U"M")) {
+    mark = U"менее ";
+    value.remove_prefix(1);
+  }
+  if (value.size() != 4 || !all_digits(value)) return std::nullopt;
+  return RangeValue{mark, value};
+}
+
+// Metres as written, or feet in metres cut toward zero to tens.
+Text range_text(RangeValue value, bool feet) {
+  if (!feet) return cat(value.mark, number_text(value.digits), U" м");
+  // Four digits of feet always give a finite number of metres.
+  return cat(value.mark, *range_from_feet(*digits_value(value.digits)), U" м");
+}
+
+constexpr Named kTendencies[] = {
+    {U"U", U", увеличивается"},
+    {U"D", U", уменьшается"},
+    {U"N", U", без изменений"},
+};
+
+}  // namespace
+
+std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
+  if (groups.empty()) return std::nullopt;
+  const TextView group = groups.front();
+  if (group.size() < 6 || group[0] != U'R') return std::nullopt;
+  // The runway and the range not observed: "//", "/", then four slashes.
+  if (group == U"R///////") return line(cat(U"Видимость на ВПП", kNotDetermined));
+  const std::size_t slash = group.find(U'/', 1);
+  if (slash == TextView::npos) return std::nullopt;
+  const TextView designator = group.substr(1, slash - 1);
+  TextView rest = group.substr(slash + 1);
+  // Four slashes (and one more for the tendency) for a range not observed.
+  if (all_slashes(rest) && (rest.size() == 4 || rest.size() == 5)) {
+    const auto runway = runway_name(designator);
+    if (!runway) return std::nullopt;
+    return line(cat(U"Видимость на ", *runway, kNotDetermined));
+  }
+
+  // value [V value] [FT] [/] [U|D|N]
+  TextView tendency_words;
+  if (const Named* tendency =
+          rest.empty() ? nullptr : find(kTendencies, rest.substr(rest.size() - 1))) {
+    tendency_words = tendency->text;
+    rest.remove_suffix(1);
+  }
+  if (rest.ends_with(U"/")) rest.remove_suffix(1);
+  const bool feet = rest.ends_with(U"FT");
+  if (feet) rest.remove_suffix(2);
+  const std::size_t v = rest.find(U'V');
+  const auto first = range_value(rest.substr(0, v));
+  const auto second = v == TextView::npos ? std::nullopt : range_value(rest.substr(v + 1));
+  if (!first || (v != TextView::npos && !second)) return std::nullopt;
+  const auto runway = runway_name(designator);
+  if (!runway) return std::nullopt;
+  if (!second) {
+    return line(
+        cat(U"Видимость на ", *runway, U" ", range_text(*first, feet), tendency_words, U"."));
+  }
+  return line(cat(U"Видимость на ", *runway, U" минимальная ", range_text(*first, feet),
+                  U", максимальная ", range_text(*second, feet), tendency_words, U"."));
+}
+
+std::optional<Text> cloud_type_line(TextView group) {
+  const auto cloud = cloud_of(group);
+  if (!cloud || cloud->amount == nullptr || !cloud->base) return std::nullopt;
+  Text sentence = type_sentence(cloud->type);
+  if (sentence.empty()) return std::nullopt;
+  sentence.erase(0, 1);  // the leading space that joins it to another sentence
+  return sentence;
+}
+
+std::optional<Reading> read_body_group(std::span<const TextView> groups) {
+  if (groups.empty() || groups.front().empty()) return std::nullopt;
+  const TextView group = groups.front();
+  // Only the first character is tested before a family is chosen.
+  switch (group.front()) {
+    case U'/':
+      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      if (auto fixed = read_out_of_place(groups)) return fixed;
+      return read_cloud(group);
+    case U'0':
+    case U'1':
+    case U'2':
+    case U'3':
+    case U'4':
+    case U'5':
+    case U'6':
+    case U'7':
+    case U'8':
+    case U'9':
+      if (auto state = group.size() == 8 ? read_runway_state(groups) : std::nullopt) return state;
+      if (auto fixed = read_out_of_place(groups)) return fixed;
+      return read_visibility(group);
+    case U'A':
+    case U'Q':
+      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      return read_colour(group);
+    case U'B':
+      if (auto colour = read_colour(group)) return colour;
+      if (auto cloud = read_cloud(group)) return cloud;
+      return read_weather(group);
+    case U'C':
+      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      return read_correction(group);
+    case U'F':
+    case U'O':
+    case U'S':
+      if (group == U"SNOCLO") return read_runway_state(groups);
+      if (auto cloud = read_cloud(group)) return cloud;
+      return read_weather(group);
+    case U'G':
+    case U'Y':
+      if (auto colour = read_colour(group)) return colour;
+      return read_weather(group);
+    case U'M':
+    case U'P':
+      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      if (auto fixed = read_out_of_place(groups)) return fixed;
+      if (auto visibility = read_visibility(group)) return visibility;
+      return read_weather(group);
+    case U'N':
+      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      return std::nullopt;
+    case U'R':
+      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      if (group.starts_with(U"RF")) return read_rainfall(group);
+      if (auto state = read_runway_state(groups)) return state;
+      if (auto range = read_runway_range(groups)) return range;
+      if (auto colour = read_colour(group)) return colour;
+      return read_weather(group);
+    case U'V':
+      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      if (auto fixed = read_out_of_place(groups)) return fixed;
+      if (auto vertical = read_vertical_visibility(group)) return vertical;
+      return read_weather(group);
+    case U'W':
+      if (auto colour = read_colour(group)) return colour;
+      if (auto shear = read_wind_shear(groups)) return shear;
+      return read_sea(group);
+    case U'+':
+    case U'-':
+    case U'D':
+    case U'H':
+    case U'I':
+    case U'T':
+    case U'U':
+      return read_weather(group);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace vorlaks
