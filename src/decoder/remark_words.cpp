@@ -52,13 +52,6 @@ std::optional<Text> sector_text(TextView group) {
 
 }  // namespace
 
-TextView name_in(std::span<const Named> table, TextView code) {
-  for (const Named& row : table) {
-    if (same(row.code, code)) return row.name;
-  }
-  return {};
-}
-
 std::optional<std::int32_t> degrees_value(TextView three_digits) {
   if (three_digits.size() != 3) return std::nullopt;
   const auto degrees = digits_value(three_digits);
@@ -134,7 +127,7 @@ std::optional<Text> wind_line(TextView opening, TextView group) {
   for (const Unit& unit : kWindUnits) {
     if (!group.ends_with(unit.code)) continue;
     const TextView wind = group.substr(0, group.size() - unit.code.size());
-    if (wind == U"/////"sv) return cat(opening, U": не определен");
+    if (wind == U"/////"sv) return cat(opening, U": не определён");
     if (wind.size() < 5) return std::nullopt;
     const TextView direction = wind.substr(0, 3);
     const std::size_t g = wind.find(U'G', 3);
@@ -158,16 +151,6 @@ std::optional<Text> wind_line(TextView opening, TextView group) {
     return text;
   }
   return std::nullopt;
-}
-
-std::optional<Text> runway_name(TextView designator) {
-  if (designator.size() < 2 || designator.size() > 3) return std::nullopt;
-  if (!is_digit(designator[0]) || !is_digit(designator[1])) return std::nullopt;
-  if (designator.size() == 3 && designator[2] != U'L' && designator[2] != U'C' &&
-      designator[2] != U'R') {
-    return std::nullopt;
-  }
-  return cat(U"ВПП", designator);
 }
 
 std::optional<Phrase> read_places(Groups groups) {

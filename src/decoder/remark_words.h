@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 
+#include "runway_state.h"  // runway_name: runways as the report groups name them
 #include "words.h"
 
 namespace vorlaks {
@@ -31,7 +32,10 @@ struct Named {
 };
 
 // The words for `code` in `table`, or the empty text when the table does not hold it.
-[[nodiscard]] TextView name_in(std::span<const Named> table, TextView code);
+[[nodiscard]] inline TextView name_in(std::span<const Named> table, TextView code) {
+  const Named* row = find_code(table, code);
+  return row == nullptr ? TextView{} : row->name;
+}
 
 // A wind direction: three digits up to 360. degrees_value(U"270") == 270; nothing for
 // U"361", U"27", U"VRB".
@@ -120,12 +124,8 @@ class Figures {
 // wind_line(U"Ветер на ВПП28", U"09003MPS") == U"Ветер на ВПП28 090 градусов 3 м/с", without
 // a full stop, so that a line may go on;
 // "G" adds "с порывами до N м/с", "VRB" reads "переменный", 00000 ": штиль" and "/////KT"
-// ": не определен". Nothing for a group that is not a wind.
+// ": не определён". Nothing for a group that is not a wind.
 [[nodiscard]] std::optional<Text> wind_line(TextView opening, TextView group);
-
-// A runway designator after "R" or "RWY" as the default mode names it: runway_name(U"28L")
-// == U"ВПП28L". Two digits, then optionally L, C or R; nothing for others.
-[[nodiscard]] std::optional<Text> runway_name(TextView designator);
 
 // Directions and places of a phenomenon, read from the front of `groups`: compass points
 // (N … NW), pairs "N-NE", lists joined by "AND", sectors joined by "THRU" or "-", "ALQDS"

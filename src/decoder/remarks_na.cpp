@@ -32,11 +32,11 @@ constexpr Named kCodes[] = {
     {U"CLR", U"небо чистое"},
     {U"FIRST", U"первое наблюдение"},
     {U"FROPA", U"прохождение фронта"},
-    {U"FZRANO", U"датчик переохлажденного дождя не работает"},
+    {U"FZRANO", U"датчик переохлаждённого дождя не работает"},
     {U"ICG", U"обледенение"},
     {U"PNO", U"датчик осадков не работает"},
     {U"PRESFR", U"давление быстро падает"},
-    {U"PRESRR", U"давление быстро растет"},
+    {U"PRESRR", U"давление быстро растёт"},
     {U"PWINO", U"датчик текущей погоды не работает"},
     {U"RVRNO", U"нет данных о дальности видимости на ВПП"},
     {U"SKC", U"небо чистое"},
@@ -87,7 +87,7 @@ constexpr Pair kPairs[] = {
     {U"FU", U"ALOFT", U"дым на высоте"},
 };
 
-const Named* find_code(TextView code) {
+const Named* fixed_remark(TextView code) {
   if (code.empty() || code.front() >= kCodesByFirst.size()) return nullptr;
   const Span span = kCodesByFirst[code.front()];
   for (std::size_t i = span.first; i < span.last; ++i) {
@@ -599,7 +599,7 @@ std::optional<Reading> read_reduced_pressure(TextView group) {
   if (hectopascals < kLeastSeaLevelPressure || hectopascals > kMostSeaLevelPressure) {
     return std::nullopt;
   }
-  return reading(1, U"приведенное давление ", *decimal_text(hectopascals, 0), U" мБар");
+  return reading(1, U"приведённое давление ", *decimal_text(hectopascals, 0), U" мБар");
 }
 
 std::optional<Reading> read_pair(Groups groups) {
@@ -619,7 +619,7 @@ std::optional<Reading> read_letters(Groups groups) {
   if (auto pair = read_pair(groups)) return pair;
   // A letter and four or more digits ("T0156", "P0012") is never a fixed remark.
   if (first.size() < 5 || !is_digit(first[1])) {
-    if (const Named* code = find_code(first)) return reading(1, code->name);
+    if (const Named* code = fixed_remark(first)) return reading(1, code->name);
   }
   switch (first[0]) {
     case U'A':

@@ -78,7 +78,7 @@ TEST(CisRemarks, WindOnARunway) {
       {"knots: 4 kt is 2.06 m/s", "R09/24004KT", "Ветер на ВПП09 240 градусов 2 м/с.", 1},
       {"calm", "R28/00000MPS", "Ветер на ВПП28: штиль.", 1},
       {"variable", "R28/VRB02MPS", "Ветер на ВПП28 переменный 2 м/с.", 1},
-      {"not measured", "R28//////MPS", "Ветер на ВПП28: не определен.", 1},
+      {"not measured", "R28//////MPS", "Ветер на ВПП28: не определён.", 1},
       {"360 degrees", "R28/36003MPS", "Ветер на ВПП28 360 градусов 3 м/с.", 1},
       {"361 degrees", "R28/36103MPS", nullptr},
       {"a runway state group is not a wind", "R24/290050", nullptr},
