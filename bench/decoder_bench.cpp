@@ -22,14 +22,15 @@ std::vector<Text> corpus_reports() {
   return reports;
 }
 
-void BM_CorpusPass(benchmark::State& state) {
+void corpus_pass(benchmark::State& state, vorlaks::Mode mode) {
   static const std::vector<Text> reports = corpus_reports();
   if (reports.empty()) {
     state.SkipWithError("corpus not found");
     return;
   }
   vorlaks::GroupList groups;
-  const vorlaks::PassOptions options;
+  vorlaks::PassOptions options;
+  options.mode = mode;
   for (auto _ : state) {
     for (const Text& r : reports) {
       benchmark::DoNotOptimize(vorlaks::run_pass(groups, r, options));
@@ -39,7 +40,13 @@ void BM_CorpusPass(benchmark::State& state) {
       static_cast<double>(reports.size()) * static_cast<double>(state.iterations()),
       benchmark::Counter::kIsRate);
 }
+
+void BM_CorpusPass(benchmark::State& state) { corpus_pass(state, vorlaks::Mode::kDefault); }
 BENCHMARK(BM_CorpusPass)->Unit(benchmark::kMillisecond);
+
+// The same reports in the full-decoding mode: its stages come on top of the default ones.
+void BM_CorpusPassFull(benchmark::State& state) { corpus_pass(state, vorlaks::Mode::kFull); }
+BENCHMARK(BM_CorpusPassFull)->Unit(benchmark::kMillisecond);
 
 // A report of `groups` groups made by repeating `unit` (itself `per_unit` groups long)
 // after a station and a time group.

@@ -131,7 +131,10 @@ void GroupList::erase(int i) {
   ++gap_end_;
 }
 
-void GroupList::insert_top(TextView t) { insert_entry(0, {store({&t, 1}), {}, false}); }
+void GroupList::insert(int i, TextView t) {
+  if (i < 0 || i > size()) return;
+  insert_entry(i, {store({&t, 1}), {}, false});
+}
 
 void GroupList::append(TextView t) {
   const TextView stored = store({&t, 1});

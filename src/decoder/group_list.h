@@ -77,7 +77,12 @@ class GroupList {
 
   // t becomes entry 0 and every entry moves up by one; a text of the stage's own, not a
   // group as written. t may be a view into the list.
-  void insert_top(TextView t);
+  void insert_top(TextView t) { insert(0, t); }
+
+  // t, a text of the stage's own, becomes entry i and the entries from i on move up by one;
+  // i equal to the size appends; any other index changes nothing. A line that a stage adds
+  // after a group it read: `groups.insert(at + 1, U"Кучево-дождевые облака.")`.
+  void insert(int i, TextView t);
 
   // t, a group as the report holds it, becomes the new last entry. t may be a view into
   // the list.

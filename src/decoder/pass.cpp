@@ -1,6 +1,7 @@
 #include "pass.h"
 
 #include "failure.h"
+#include "full_mode.h"
 #include "remarks.h"
 #include "runway_range.h"
 #include "sky.h"
@@ -43,8 +44,11 @@ std::optional<Text> run_pass(GroupList& groups, TextView report, const PassOptio
   try {
     decode_groups(groups, options);
   } catch (const DecodeFailure& failure) {
+    // A report a default stage stops on stops in both modes, where it stopped.
     return failure.message();
   }
+  // The full mode reads what the default stages leave; it never stops.
+  if (options.mode == Mode::kFull) decode_in_full(groups);
   return std::nullopt;
 }
 

@@ -91,7 +91,9 @@ void DialogsTest::whenModalShows(std::function<void(QWidget*)> act) {
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Rejected);
     }
   });
-  deadline_->start(5000);
+  // Only a guard against a dialog that never shows or never closes: generous, because a
+  // file dialog on a loaded machine (tests run two at a time) can take seconds to appear.
+  deadline_->start(60000);
 }
 
 void DialogsTest::boxClosesWithEnterOrEsc_data() {

@@ -155,7 +155,10 @@ class Model {
   void erase(int i) {
     if (i >= 0 && i < size()) entries_.erase(entries_.begin() + i);
   }
-  void insert_top(const Text& t) { entries_.insert(entries_.begin(), {t, U"", false}); }
+  void insert_top(const Text& t) { insert(0, t); }
+  void insert(int i, const Text& t) {
+    if (i >= 0 && i <= size()) entries_.insert(entries_.begin() + i, {t, U"", false});
+  }
   void append(const Text& t) { entries_.push_back({t, t, true}); }
   void clear() { entries_.clear(); }
   // The report-type walk: for each keyword, delete and insert at the top at every match.
@@ -239,10 +242,15 @@ TEST(GroupList, RandomEditsMatchThePlainListModel) {
         const int i = some_index();
         model.erase(i);
         list.erase(i);
-      } else if (op < 70) {
+      } else if (op < 62) {
         const TextView t = some_text();
         model.insert_top(Text(t));
         list.insert_top(t);
+      } else if (op < 70) {
+        const int i = some_index();
+        const TextView t = some_text();
+        model.insert(i, Text(t));
+        list.insert(i, t);
       } else if (op < 92) {
         const TextView t = some_text();
         model.append(Text(t));

@@ -39,12 +39,16 @@ inline Lines utf8_lines(const std::vector<Text>& texts) {
   return out;
 }
 
-inline Outcome run(std::string_view report, char32_t decimal_separator = U'.') {
-  const Decoded d = decode(decode_text(report), decimal_separator);
+inline Outcome run(std::string_view report, char32_t decimal_separator = U'.',
+                   Mode mode = Mode::kDefault) {
+  const Decoded d = decode(decode_text(report), decimal_separator, mode);
   return {utf8_lines(d.entries), utf8_lines(d.notices), d.error ? to_utf8(*d.error) : ""};
 }
 
 inline Lines entries(std::string_view report) { return run(report).entries; }
+inline Lines full_entries(std::string_view report) {
+  return run(report, U'.', Mode::kFull).entries;
+}
 
 // A list of the given groups, for calling one decoder at a chosen position.
 inline GroupList list_of(const Lines& groups) {
