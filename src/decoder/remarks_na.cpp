@@ -1,0 +1,727 @@
+#include "remarks_na.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace vorlaks {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr double kHundredthsPerInch = 100;
+constexpr double kCentimetresPerInch = 2.54;
+// The range of pressures reduced to sea level that a report can hold, in hectopascals.
+constexpr double kLeastSeaLevelPressure = 850;
+constexpr double kMostSeaLevelPressure = 1100;
+
+// Remarks of one group that always mean the same, in the order of their first characters.
+constexpr Named kCodes[] = {
+    {U"$", U"станции требуется техническое обслуживание"},
+    // A zero for the letter O: common enough in real traffic to read as meant.
+    {U"A01", U"автоматическая станция без датчика осадков"},
+    {U"A01A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
+    {U"A02", U"автоматическая станция с датчиком осадков"},
+    {U"A02A", U"автоматическая станция с датчиком осадков, с дополнением наблюдателя"},
+    {U"AO1", U"автоматическая станция без датчика осадков"},
+    {U"AO1A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
+    {U"AO2", U"автоматическая станция с датчиком осадков"},
+    {U"AO2A", U"автоматическая станция с датчиком осадков, с дополнением наблюдателя"},
+    {U"BINOVC", U"просветы в сплошной облачности"},
+    {U"CLR", U"небо чистое"},
+    {U"FIRST", U"первое наблюдение"},
+    {U"FROPA", U"прохождение фронта"},
+    {U"FZRANO", U"датчик переохлаждённого дождя не работает"},
+    {U"ICG", U"обледенение"},
+    {U"PNO", U"датчик осадков не работает"},
+    {U"PRESFR", U"давление быстро падает"},
+    {U"PRESRR", U"давление быстро растёт"},
+    {U"PWINO", U"датчик текущей погоды не работает"},
+    {U"RVRNO", U"нет данных о дальности видимости на ВПП"},
+    {U"SKC", U"небо чистое"},
+    {U"SLPNO", U"давление на уровне моря не определено"},
+    {U"TSNO", U"датчик грозы не работает"},
+};
+
+// Where the codes of each first character begin and end in kCodes: a group is compared only
+// with the few codes that start as it does.
+struct Span {
+  std::uint8_t first = 0;
+  std::uint8_t last = 0;
+};
+constexpr auto kCodesByFirst = [] {
+  std::array<Span, 128> index{};
+  for (std::size_t i = 0; i < std::size(kCodes); ++i) {
+    Span& span = index[kCodes[i].code.front()];
+    if (span.last == 0) span.first = static_cast<std::uint8_t>(i);
+    span.last = static_cast<std::uint8_t>(i + 1);
+  }
+  return index;
+}();
+
+// Remarks of two groups that always mean the same.
+struct Pair {
+  TextView first;
+  TextView second;
+  TextView words;
+};
+
+constexpr Pair kPairs[] = {
+    {U"WIND", U"EST", U"данные о ветре оценочные"},
+    {U"WND", U"ESTD", U"данные о ветре оценочные"},
+    {U"WIND", U"MISG", U"нет данных о ветре"},
+    {U"WND", U"MISG", U"нет данных о ветре"},
+    {U"CLD", U"MISG", U"нет данных об облачности"},
+    {U"DP", U"MISG", U"нет данных о точке росы"},
+    {U"ICE", U"MISG", U"нет данных об обледенении"},
+    {U"VIS", U"MISG", U"нет данных о видимости"},
+    {U"WX", U"MISG", U"нет данных о явлениях погоды"},
+    {U"PCPN", U"MISG", U"нет данных об осадках"},
+    {U"PRES", U"MISG", U"нет данных о давлении"},
+    {U"T", U"MISG", U"нет данных о температуре воздуха"},
+    {U"ICG", U"MISG", U"нет данных об обледенении"},
+    {U"ALSTG", U"ESTMD", U"давление QNH оценочное"},
+    {U"SLP", U"ESTMD", U"давление на уровне моря оценочное"},
+    {U"ALSTG/SLP", U"ESTMD", U"давление QNH и давление на уровне моря оценочные"},
+    {U"FU", U"ALOFT", U"дым на высоте"},
+};
+
+const Named* fixed_remark(TextView code) {
+  if (code.empty() || code.front() >= kCodesByFirst.size()) return nullptr;
+  const Span span = kCodesByFirst[code.front()];
+  for (std::size_t i = span.first; i < span.last; ++i) {
+    if (kCodes[i].code == code) return &kCodes[i];
+  }
+  return nullptr;
+}
+
+// ---- Numbers of the coded groups ----
+
+// A sign digit (0 above zero, 1 below) and three digits of tenths: "1049" -> "-4,9".
+std::optional<Figures> signed_tenths(TextView t) {
+  if (t.size() != 4 || (t[0] != U'0' && t[0] != U'1')) return std::nullopt;
+  const auto tenths = digits_value(t.substr(1));
+  if (!tenths) return std::nullopt;
+  return Figures::tenths(t[0] == U'1' ? -*tenths : *tenths);
+}
+
+// Hundredths of an inch as millimetres to one decimal after a space; none at all is a
+// trace: precipitation_amount(U"0012") == U" 3,0 мм", precipitation_amount(U"0000") ==
+// U": следы".
+std::optional<Text> precipitation_amount(TextView digits) {
+  const auto hundredths = digits_value(digits);
+  if (!hundredths) return std::nullopt;
+  if (*hundredths == 0) return Text(U": следы");
+  return cat(U" ", *decimal_text(*hundredths / kHundredthsPerInch * kMillimetresPerInch, 1),
+             U" мм");
+}
+
+std::optional<Reading> read_sea_level_pressure(TextView group) {
+  // "SLP186": tenths of a hectopascal without the leading 9 or 10; 500 to 999 are 950,0 to
+  // 999,9 hPa, and 000 to 499 are 1000,0 to 1049,9 hPa.
+  const TextView digits = group.substr(3);
+  if (digits.size() != 3) return std::nullopt;
+  const auto tenths = digits_value(digits);
+  if (!tenths) return std::nullopt;
+  const std::int32_t base = *tenths >= 500 ? 9000 : 10000;
+  return reading(1, U"давление на уровне моря ", Figures::tenths(base + *tenths), U" мБар");
+}
+
+std::optional<Reading> read_exact_temperature(TextView group) {
+  // "T01561049", or "T0156" and "T0156////" when the dew point is missing.
+  if (group.size() != 5 && group.size() != 9) return std::nullopt;
+  const auto temperature = signed_tenths(group.substr(1, 4));
+  if (!temperature) return std::nullopt;
+  const TextView dew = group.substr(5);
+  if (dew.empty() || dew == U"////"sv) {
+    return reading(1, U"температура воздуха ", *temperature, U" гр.");
+  }
+  const auto dew_point = signed_tenths(dew);
+  if (!dew_point) return std::nullopt;
+  return reading(1, U"температура воздуха ", *temperature, U" гр., точка росы ", *dew_point,
+                 U" гр.");
+}
+
+struct Characteristic {
+  TextView words;
+  int direction;  // +1 the pressure is higher than three hours ago, -1 lower, 0 the same
+};
+
+// The characteristic of the pressure tendency over the last three hours.
+constexpr Characteristic kCharacteristics[] = {
+    {U"рост, затем падение", 1},
+    {U"рост, затем без изменений или медленный рост", 1},
+    {U"рост", 1},
+    {U"падение или без изменений, затем рост, или быстрый рост", 1},
+    {U"без изменений", 0},
+    {U"падение, затем рост", -1},
+    {U"падение, затем без изменений или медленное падение", -1},
+    {U"падение", -1},
+    {U"без изменений или рост, затем падение, или быстрое падение", -1},
+};
+
+// "appp": the characteristic a and the change in tenths of a hectopascal.
+std::optional<Reading> read_tendency(TextView appp) {
+  if (appp.size() != 4 || appp[0] < U'0' || appp[0] > U'8') return std::nullopt;
+  const auto tenths = digits_value(appp.substr(1));
+  if (!tenths) return std::nullopt;
+  const Characteristic& c = kCharacteristics[appp[0] - U'0'];
+  constexpr TextView kOpening = U"барическая тенденция за 3 часа: ";
+  if (c.direction == 0) {
+    // "Steady" with a change is a contradiction that no reading can settle.
+    if (*tenths != 0) return std::nullopt;
+    return reading(1, kOpening, c.words);
+  }
+  if (*tenths == 0) return reading(1, kOpening, c.words, U"; давление не изменилось");
+  const TextView change = c.direction > 0 ? U"; давление выросло на " : U"; давление упало на ";
+  return reading(1, kOpening, c.words, change, Figures::tenths(*tenths), U" мБар");
+}
+
+// "P0012", "60012", "6////", "70012": precipitation over an hour, three or six hours, a day.
+std::optional<Reading> read_precipitation(TextView group, TextView period) {
+  if (group.size() != 5) return std::nullopt;
+  const TextView digits = group.substr(1);
+  if (digits == U"////"sv) return reading(1, U"осадки ", period, U" не определены");
+  const auto amount = precipitation_amount(digits);
+  if (!amount) return std::nullopt;
+  return reading(1, U"осадки ", period, *amount);
+}
+
+std::optional<Reading> read_extreme(TextView group, TextView words) {
+  if (group.size() != 5) return std::nullopt;
+  const auto value = signed_tenths(group.substr(1));
+  if (!value) return std::nullopt;
+  return reading(1, words, *value, U" гр.");
+}
+
+// "4/012": snow depth in inches; "4sTTTsTTT": the day's maximum and minimum.
+std::optional<Reading> read_four(TextView group) {
+  if (group.size() == 5 && group[1] == U'/') {
+    const auto inches = digits_value(group.substr(2));
+    if (!inches) return std::nullopt;
+    return reading(1, U"высота снежного покрова ", *decimal_text(*inches * kCentimetresPerInch, 0),
+                   U" см");
+  }
+  if (group.size() != 9) return std::nullopt;
+  const auto maximum = signed_tenths(group.substr(1, 4));
+  const auto minimum = signed_tenths(group.substr(5));
+  if (!maximum || !minimum) return std::nullopt;
+  return reading(1, U"максимальная температура за сутки ", *maximum, U" гр., минимальная ",
+                 *minimum, U" гр.");
+}
+
+// "I1001": ice accretion over 1, 3 or 6 hours, in hundredths of an inch.
+std::optional<Reading> read_ice_accretion(TextView group) {
+  if (group.size() != 5) return std::nullopt;
+  TextView period;
+  switch (group[1]) {
+    case U'1':
+      period = U"за час";
+      break;
+    case U'3':
+      period = U"за 3 часа";
+      break;
+    case U'6':
+      period = U"за 6 часов";
+      break;
+    default:
+      return std::nullopt;
+  }
+  const auto amount = precipitation_amount(group.substr(2));
+  if (!amount) return std::nullopt;
+  return reading(1, U"отложение льда ", period, *amount);
+}
+
+// ---- Remarks of several groups ----
+
+// "PK WND 27039/1251" or "PK WND 27039/51".
+std::optional<Reading> read_peak_wind(Groups groups) {
+  if (group_at(groups, 1) != U"WND"sv) return std::nullopt;
+  const TextView g = group_at(groups, 2);
+  const std::size_t slash = g.find(U'/');
+  if (slash != 5 && slash != 6) return std::nullopt;
+  const auto degrees = degrees_value(g.substr(0, 3));
+  const auto knots = digits_value(g.substr(3, slash - 3));
+  const auto time = at_time(g.substr(slash + 1));
+  if (!degrees || !knots || !time) return std::nullopt;
+  const auto speed = speed_from_knots(*knots);
+  if (!speed) return std::nullopt;
+  return reading(3, U"максимальный порыв ветра ", g.substr(0, 3), U" градусов ", *speed, U" м/с ",
+                 *time);
+}
+
+// "WSHFT 1715", "WSHFT 15 FROPA".
+std::optional<Reading> read_wind_shift(Groups groups) {
+  const auto time = at_time(group_at(groups, 1));
+  if (!time) return std::nullopt;
+  Text line = cat(U"смена направления ветра ", *time);
+  if (group_at(groups, 2) == U"FROPA"sv) return reading(3, line, U", прохождение фронта");
+  return reading_from(std::move(line), 2);
+}
+
+// A height in feet with "FT", perhaps below sea level: "3000FT", "-300FT".
+std::optional<Text> feet_as_metres(TextView group) {
+  if (!group.ends_with(U"FT"sv)) return std::nullopt;
+  TextView digits = group.substr(0, group.size() - 2);
+  const bool below = digits.starts_with(U"-"sv);
+  if (below) digits.remove_prefix(1);
+  if (digits.size() > 5) return std::nullopt;
+  const auto feet = digits_value(digits);
+  if (!feet) return std::nullopt;
+  return height_from_feet(below ? -*feet : *feet);
+}
+
+// "DENSITY ALT 3000FT".
+std::optional<Reading> read_density_altitude(Groups groups) {
+  if (group_at(groups, 1) != U"ALT"sv) return std::nullopt;
+  const TextView value = group_at(groups, 2);
+  if (value == U"MISG"sv) return reading(3, U"нет данных о высоте по плотности");
+  const auto metres = feet_as_metres(value);
+  if (!metres) return std::nullopt;
+  return reading(3, U"высота по плотности ", *metres, U" м");
+}
+
+// "SOG 12": snow on the ground, in centimetres.
+std::optional<Reading> read_snow_on_ground(Groups groups) {
+  const TextView value = group_at(groups, 1);
+  if (value.size() > 3) return std::nullopt;
+  const auto centimetres = digits_value(value);
+  if (!centimetres) return std::nullopt;
+  return reading(2, U"высота снежного покрова ", Figures::whole(*centimetres), U" см");
+}
+
+// "SNINCR 2/10": snow increasing rapidly, inches in the last hour / on the ground.
+std::optional<Reading> read_snow_increase(Groups groups) {
+  const TextView value = group_at(groups, 1);
+  const std::size_t slash = value.find(U'/');
+  if (slash == TextView::npos || slash > 2 || value.size() - slash > 4) return std::nullopt;
+  const auto hour = digits_value(value.substr(0, slash));
+  const auto depth = digits_value(value.substr(slash + 1));
+  if (!hour || !depth) return std::nullopt;
+  return reading(2, U"снег усиливается: за час выпало ",
+                 *decimal_text(*hour * kCentimetresPerInch, 0), U" см, высота снежного покрова ",
+                 *decimal_text(*depth * kCentimetresPerInch, 0), U" см");
+}
+
+// "PCPN 1.2MM PAST HR": precipitation over the last hour in millimetres.
+std::optional<Reading> read_precipitation_past_hour(Groups groups) {
+  TextView amount = group_at(groups, 1);
+  if (!amount.ends_with(U"MM"sv) || group_at(groups, 2) != U"PAST"sv ||
+      group_at(groups, 3) != U"HR"sv) {
+    return std::nullopt;
+  }
+  amount.remove_suffix(2);
+  const auto millimetres = point_value(amount);
+  if (!millimetres || amount.size() > 6) return std::nullopt;
+  return reading(4, U"осадки за последний час ", *decimal_text(*millimetres, 1), U" мм");
+}
+
+// ---- Visibility and ceiling ----
+
+struct Value {
+  Text text;
+  int groups;
+};
+
+// A visibility as remarks write it: four digits are metres as in the report ("2800";
+// "9999" 10 km or more, "0000" less than 50 m), anything else statute miles.
+std::optional<Text> distance_text(TextView whole, TextView fraction) {
+  if (fraction.empty() && whole.size() == 4) {
+    const auto metres = digits_value(whole);
+    if (!metres) return std::nullopt;
+    if (*metres == 9999) return Text(U"10 км и более");
+    if (*metres == 0) return Text(U"менее 50 м");
+    return cat(Figures::whole(*metres), U" м");
+  }
+  return miles_text(whole, fraction);
+}
+
+// A visibility in statute miles or metres from the front of `groups`: "2", "1/2", "2 3/4",
+// "2800", with "M" for "less than"; `tail` is what follows the last number in its group
+// ("V4"), cut off.
+std::optional<Value> miles_value(Groups groups, TextView& tail) {
+  TextView first = group_at(groups, 0);
+  TextView lead;
+  if (first.starts_with(U"M"sv)) {
+    lead = U"менее ";
+    first.remove_prefix(1);
+  }
+  const auto cut = [&tail](TextView t) {
+    const std::size_t v = t.find_first_of(U"V-"sv);
+    tail = v == TextView::npos ? TextView{} : t.substr(v);
+    return t.substr(0, v);
+  };
+  const TextView number = cut(first);
+  if (number.find(U'/') != TextView::npos) {
+    auto text = distance_text(U"", number);
+    if (!text) return std::nullopt;
+    return Value{cat(lead, *text), 1};
+  }
+  // Whole miles, perhaps with a fraction in the next group.
+  if (tail.empty()) {
+    const TextView second = group_at(groups, 1);
+    const std::size_t v = second.find_first_of(U"V-"sv);
+    const TextView fraction = second.substr(0, v);
+    if (fraction.find(U'/') != TextView::npos) {
+      if (auto text = miles_text(number, fraction)) {
+        tail = v == TextView::npos ? TextView{} : second.substr(v);
+        return Value{cat(lead, *text), 2};
+      }
+    }
+  }
+  auto text = distance_text(number, U"");
+  if (!text) return std::nullopt;
+  return Value{cat(lead, *text), 1};
+}
+
+// "VIS 1/2V2", "VIS 2 3/4V4", "VIS 1V1 1/2", "VIS VRB 1 1/2-3": a variable visibility.
+std::optional<Reading> read_variable_visibility(Groups groups, int skip) {
+  TextView tail;
+  const auto low = miles_value(groups.subspan(static_cast<std::size_t>(skip)), tail);
+  if (!low || tail.size() < 2) return std::nullopt;
+  const int after_low = skip + low->groups;
+  // The upper value starts in the same group, after "V", and may take the next one too.
+  const TextView upper_start = tail.substr(1);
+  Text upper_text;
+  int upper_groups = 0;
+  if (upper_start.find(U'/') != TextView::npos) {
+    const auto text = miles_text(U"", upper_start);
+    if (!text) return std::nullopt;
+    upper_text = *text;
+  } else {
+    const TextView next = group_at(groups, static_cast<std::size_t>(after_low));
+    const auto with_fraction =
+        next.find(U'/') != TextView::npos && next.find(U'V') == TextView::npos
+            ? miles_text(upper_start, next)
+            : std::nullopt;
+    if (with_fraction) {
+      upper_text = *with_fraction;
+      upper_groups = 1;
+    } else {
+      const auto text = distance_text(upper_start, U"");
+      if (!text) return std::nullopt;
+      upper_text = *text;
+    }
+  }
+  return reading(after_low + upper_groups, U"видимость меняется от ", low->text, U" до ",
+                 upper_text);
+}
+
+// Visibility remarks after "VIS" (or "SFC VIS", "TWR VIS", whose place is `where`).
+std::optional<Reading> read_visibility(Groups groups, int skip, TextView where) {
+  const auto at = [&](int i) { return group_at(groups, static_cast<std::size_t>(skip + i)); };
+  if (where.empty()) {
+    if (auto variable = read_variable_visibility(groups, skip + 1)) return variable;
+    if (at(1) == U"VRB"sv) {
+      if (auto variable = read_variable_visibility(groups, skip + 2)) return variable;
+    }
+    if (at(1) == U"LWR"sv) {
+      const auto places = read_places(groups.subspan(static_cast<std::size_t>(skip + 2)));
+      if (!places) return std::nullopt;
+      return reading(skip + 2 + places->groups, U"видимость понижена ", places->text);
+    }
+    if (at(1) == U"MIN"sv) {
+      // "VIS MIN 9999", "VIS MIN 8000", "VIS MIN 9999NW": the least visibility in metres.
+      TextView value = at(2);
+      Text direction;
+      if (value.size() > 4) {
+        const auto name = compass_name(value.substr(4));
+        if (!name) return std::nullopt;
+        direction = cat(U" в направлении на ", *name);
+        value = value.substr(0, 4);
+      }
+      if (value.size() != 4) return std::nullopt;
+      const auto amount = distance_text(value, U"");
+      if (!amount) return std::nullopt;
+      return reading(skip + 3, U"минимальная видимость ", *amount, direction);
+    }
+    if (at(1) == U"MAR"sv && (at(3) == U"KM"sv || at(3) == U"M"sv)) {
+      // "VIS MAR 12 KM", "VIS MAR 300 M": the visibility toward the sea.
+      const auto value = digits_value(at(2));
+      if (!value || at(2).size() > 4) return std::nullopt;
+      return reading(skip + 4, U"видимость в сторону моря ", Figures::whole(*value),
+                     at(3) == U"KM"sv ? U" км" : U" м");
+    }
+  }
+  // "VIS NE 2", "VIS 3/4 RWY11", "SFC VIS 2".
+  Text place(where);
+  int first_value = 1;
+  if (const auto places = read_places(groups.subspan(static_cast<std::size_t>(skip + 1)))) {
+    if (!place.empty()) place.push_back(U' ');
+    place.append(places->text);
+    first_value = 1 + places->groups;
+  }
+  TextView tail;
+  const auto value =
+      miles_value(groups.subspan(static_cast<std::size_t>(skip + first_value)), tail);
+  if (!value || !tail.empty()) return std::nullopt;
+  int used = skip + first_value + value->groups;
+  const TextView after = group_at(groups, static_cast<std::size_t>(used));
+  if (after.starts_with(U"RWY"sv)) {
+    if (const auto runway = runway_name(after.substr(3))) {
+      if (!place.empty()) place.push_back(U' ');
+      append_all(place, U"у ", *runway);
+      ++used;
+    }
+  }
+  if (!place.empty()) place.push_back(U' ');
+  return reading(used, U"видимость ", place, value->text);
+}
+
+// Hundreds of feet, three digits, as metres: "005" -> "150".
+std::optional<Text> ceiling_metres(TextView digits) {
+  if (digits.size() != 3) return std::nullopt;
+  const auto hundreds = digits_value(digits);
+  if (!hundreds) return std::nullopt;
+  return height_from_feet(*hundreds * 100.0);
+}
+
+// "CIG 003V005", "CIG003V005", "CIG 005 RWY11", "CIG080".
+std::optional<Reading> read_ceiling(Groups groups) {
+  TextView value = groups[0].substr(3);
+  int used = 1;
+  if (value.empty()) {
+    value = group_at(groups, 1);
+    used = 2;
+  }
+  constexpr TextView kOpening = U"высота нижней границы облаков ";
+  if (value.size() == 7 && value[3] == U'V') {
+    const auto low = ceiling_metres(value.substr(0, 3));
+    const auto high = ceiling_metres(value.substr(4));
+    if (!low || !high) return std::nullopt;
+    return reading(used, kOpening, U"меняется от ", *low, U" до ", *high, U" м");
+  }
+  const auto metres = ceiling_metres(value);
+  if (!metres) return std::nullopt;
+  const TextView after = group_at(groups, static_cast<std::size_t>(used));
+  if (after.starts_with(U"RWY"sv)) {
+    if (const auto runway = runway_name(after.substr(3))) {
+      return reading(used + 1, kOpening, U"у ", *runway, U" ", *metres, U" м");
+    }
+  }
+  return reading(used, kOpening, *metres, U" м");
+}
+
+// "VISNO", "CHINO", either perhaps with the runway or direction it is missing for.
+std::optional<Reading> read_missing_sensor(Groups groups, TextView words) {
+  const TextView after = group_at(groups, 1);
+  if (after.starts_with(U"RWY"sv)) {
+    if (const auto runway = runway_name(after.substr(3))) {
+      return reading(2, words, U" у ", *runway);
+    }
+  }
+  if (const auto places = read_places(groups.subspan(1))) {
+    return reading(1 + places->groups, words, U" ", places->text);
+  }
+  return reading(1, words);
+}
+
+// ---- Winds at runways, thresholds and heights ----
+
+// A wind group and, when one follows, the range its direction varies over.
+std::optional<Reading> wind_reading(Groups groups, std::size_t at, TextView opening) {
+  auto line = wind_line(opening, group_at(groups, at));
+  if (!line) return std::nullopt;
+  const TextView range = group_at(groups, at + 1);
+  if (range.size() == 7 && range[3] == U'V' && degrees_value(range.substr(0, 3)) &&
+      degrees_value(range.substr(4))) {
+    return reading(static_cast<int>(at) + 2, *line, U", направление меняется от ",
+                   range.substr(0, 3), U" до ", range.substr(4), U" градусов");
+  }
+  return reading_from(std::move(*line), static_cast<int>(at) + 1);
+}
+
+// "RWY23 21004KT", "RWY 23 21004KT"; `skip` groups ("WIND") stand before.
+std::optional<Reading> read_runway_wind(Groups groups, std::size_t skip) {
+  TextView designator = group_at(groups, skip).substr(3);
+  std::size_t wind = skip + 1;
+  if (designator.empty()) {
+    designator = group_at(groups, skip + 1);
+    ++wind;
+  }
+  const auto runway = runway_name(designator);
+  if (!runway) return std::nullopt;
+  return wind_reading(groups, wind, cat(U"ветер на ", *runway));
+}
+
+// "WIND THR03 14020KT", "WIND RWY 36 27010KT", "WIND 700FT 14012KT".
+std::optional<Reading> read_wind_at(Groups groups) {
+  const TextView where = group_at(groups, 1);
+  if (where.starts_with(U"THR"sv)) {
+    const auto runway = runway_name(where.substr(3));
+    if (!runway) return std::nullopt;
+    return wind_reading(groups, 2, cat(U"ветер у порога ", *runway));
+  }
+  if (where.starts_with(U"RWY"sv)) return read_runway_wind(groups, 1);
+  if (const auto metres = feet_as_metres(where)) {
+    return wind_reading(groups, 2, cat(U"ветер на высоте ", *metres, U" м"));
+  }
+  return std::nullopt;
+}
+
+// "WND DATA ESTMD", "WIND DATA ESTMD".
+std::optional<Reading> read_wind_data(Groups groups) {
+  if (group_at(groups, 1) != U"DATA"sv || group_at(groups, 2) != U"ESTMD"sv) return std::nullopt;
+  return reading(3, U"данные о ветре оценочные");
+}
+
+// "LAST STFD OBS/NXT 161300Z", "LAST OBS/NEXT 081300UTC": the last staffed observation.
+std::optional<Reading> read_last_observation(Groups groups) {
+  std::size_t i = 1;
+  Text line(U"последнее наблюдение");
+  if (group_at(groups, i) == U"STFD"sv) {
+    line.append(U" персонала");
+    ++i;
+  }
+  const TextView next = group_at(groups, i);
+  if (next != U"OBS/NXT"sv && next != U"OBS/NEXT"sv) {
+    if (i == 1) return reading_from(std::move(line), 1);
+    return std::nullopt;
+  }
+  TextView when = group_at(groups, i + 1);
+  if (when.ends_with(U"/"sv)) when.remove_suffix(1);
+  const auto time = day_time(when);
+  if (!time) return std::nullopt;
+  return reading(static_cast<int>(i) + 2, line, U", следующее ", *time);
+}
+
+// "A2992" and "Q1013" in remarks: the pressure reduced to sea level, worded as in the report.
+std::optional<Reading> read_reduced_pressure(TextView group) {
+  if (group.size() != 5) return std::nullopt;
+  const auto value = digits_value(group.substr(1));
+  if (!value) return std::nullopt;
+  // 33.8639 hectopascals per inch of mercury, the exact ratio of the two units.
+  constexpr double kHectopascalsPerInch = 33.8639;
+  const double hectopascals =
+      group[0] == U'A' ? *value / kHundredthsPerInch * kHectopascalsPerInch : *value;
+  // Beyond any pressure at sea level: a group that only looks like one.
+  if (hectopascals < kLeastSeaLevelPressure || hectopascals > kMostSeaLevelPressure) {
+    return std::nullopt;
+  }
+  return reading(1, U"приведённое давление ", *decimal_text(hectopascals, 0), U" мБар");
+}
+
+std::optional<Reading> read_pair(Groups groups) {
+  const TextView second = group_at(groups, 1);
+  // Every second word of the table starts with E, M or A (EST, ESTD, ESTMD, MISG, ALOFT).
+  if (second.size() < 3 || (second[0] != U'E' && second[0] != U'M' && second[0] != U'A')) {
+    return std::nullopt;
+  }
+  for (const Pair& p : kPairs) {
+    if (same(groups[0], p.first) && same(second, p.second)) return reading(2, p.words);
+  }
+  return std::nullopt;
+}
+
+std::optional<Reading> read_letters(Groups groups) {
+  const TextView first = groups[0];
+  if (auto pair = read_pair(groups)) return pair;
+  // A letter and four or more digits ("T0156", "P0012") is never a fixed remark.
+  if (first.size() < 5 || !is_digit(first[1])) {
+    if (const Named* code = fixed_remark(first)) return reading(1, code->name);
+  }
+  switch (first[0]) {
+    case U'A':
+      if (first.size() == 5 && is_digit(first[1])) return read_reduced_pressure(first);
+      return std::nullopt;
+    case U'C':
+      if (first == U"COR"sv) {
+        const auto time = at_time(group_at(groups, 1));
+        if (!time) return std::nullopt;
+        return reading(2, U"исправление ", *time);
+      }
+      if (first == U"CHINO"sv) return read_missing_sensor(groups, U"нет данных о высоте облаков");
+      if (first.starts_with(U"CIG"sv)) return read_ceiling(groups);
+      return std::nullopt;
+    case U'D':
+      if (first == U"DENSITY"sv) return read_density_altitude(groups);
+      return std::nullopt;
+    case U'I':
+      if (first.size() == 5) return read_ice_accretion(first);
+      return std::nullopt;
+    case U'L':
+      if (first == U"LAST"sv) return read_last_observation(groups);
+      return std::nullopt;
+    case U'P':
+      if (first == U"PK"sv) return read_peak_wind(groups);
+      if (first == U"PCPN"sv) return read_precipitation_past_hour(groups);
+      if (first.size() == 5 && (is_digit(first[1]) || first[1] == U'/')) {
+        return read_precipitation(first, U"за час");
+      }
+      return std::nullopt;
+    case U'Q':
+      if (first.size() == 5 && is_digit(first[1])) return read_reduced_pressure(first);
+      return std::nullopt;
+    case U'R':
+      if (first.starts_with(U"RWY"sv)) return read_runway_wind(groups, 0);
+      return std::nullopt;
+    case U'S':
+      if (first.starts_with(U"SLP"sv)) return read_sea_level_pressure(first);
+      if (first == U"SOG"sv) return read_snow_on_ground(groups);
+      if (first == U"SNINCR"sv) return read_snow_increase(groups);
+      if (first == U"SFC"sv && group_at(groups, 1) == U"VIS"sv) {
+        return read_visibility(groups, 1, U"у земли");
+      }
+      return std::nullopt;
+    case U'T':
+      if (first.size() > 1 && is_digit(first[1])) return read_exact_temperature(first);
+      if (first == U"TWR"sv && group_at(groups, 1) == U"VIS"sv) {
+        return read_visibility(groups, 1, U"с вышки");
+      }
+      return std::nullopt;
+    case U'V':
+      if (first == U"VIS"sv) return read_visibility(groups, 0, U"");
+      if (first == U"VISNO"sv) return read_missing_sensor(groups, U"нет данных о видимости");
+      return std::nullopt;
+    case U'W':
+      if (first == U"WSHFT"sv) return read_wind_shift(groups);
+      if (first == U"WIND"sv || first == U"WND"sv) {
+        if (auto data = read_wind_data(groups)) return data;
+        return read_wind_at(groups);
+      }
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<Reading> read_digits(TextView first) {
+  switch (first[0]) {
+    case U'1':
+      return read_extreme(first, U"максимальная температура за 6 часов ");
+    case U'2':
+      return read_extreme(first, U"минимальная температура за 6 часов ");
+    case U'4':
+      return read_four(first);
+    case U'5':
+      if (first.size() != 5) return std::nullopt;
+      if (first == U"5////"sv) return reading(1, U"барическая тенденция за 3 часа не определена");
+      return read_tendency(first.substr(1));
+    case U'6':
+      return read_precipitation(first, U"за 3 или 6 часов");
+    case U'7':
+      return read_precipitation(first, U"за сутки");
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<Reading> read_na_remark(Groups groups) {
+  if (groups.empty() || groups[0].empty()) return std::nullopt;
+  const TextView first = groups[0];
+  if (is_digit(first[0])) {
+    if (auto coded = read_digits(first)) return coded;
+    // Canadian automatic stations write the three-hour tendency without its leading 5,
+    // before the sea-level pressure: only there is a lone four-digit group a tendency.
+    if (first.size() != 4) return std::nullopt;
+    const auto slp = [](TextView g) { return g.starts_with(U"SLP"sv); };
+    if (std::none_of(groups.begin() + 1, groups.end(), slp)) return std::nullopt;
+    return read_tendency(first);
+  }
+  return read_letters(groups);
+}
+
+}  // namespace vorlaks
