@@ -6,6 +6,7 @@
 #include <span>
 
 #include "full_body.h"
+#include "remarks_full.h"
 
 namespace vorlaks {
 
@@ -86,9 +87,12 @@ void decode_in_full(GroupList& groups) {
   Ahead ahead(groups);
   for (int i = 0; i < groups.size(); ++i) {
     if (groups.as_written(i)) {
-      // A body group never reads across the last remarks line.
+      // A body group never reads across the last remarks line; after it, a remark is tried
+      // first (CIS stations write runway-state groups there too).
+      const bool remark = remarks >= 0 && i > remarks;
       const std::span<const TextView> shown = ahead.from(i, i < remarks ? remarks : groups.size());
-      const std::optional<Reading> reading = read_body_group(shown);
+      std::optional<Reading> reading = remark ? read_remark(shown) : std::nullopt;
+      if (!reading) reading = read_body_group(shown);
       if (!reading) {
         ahead.pass_one();
         continue;

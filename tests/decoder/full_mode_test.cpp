@@ -148,6 +148,11 @@ TEST(FullMode, OverTheCorpusKeepsTheDefaultEntriesAndReadsAlmostEveryGroup) {
       100.0 * static_cast<double>(body_left) / static_cast<double>(body_groups);
   const double remark_share =
       100.0 * static_cast<double>(remark_left) / static_cast<double>(remark_groups);
+  // Few groups of real traffic stay as written: under 0.2 % of the report body and under
+  // 10 % of the remarks (the commonest left are free text and national groups of unclear
+  // meaning).
+  EXPECT_LT(body_share, 0.2);
+  EXPECT_LT(remark_share, 10.0);
   std::cout << "left as written: " << body_left << " body groups (" << body_share << " %), "
             << remark_left << " of " << remark_groups << " remark groups (" << remark_share
             << " %)\n";
