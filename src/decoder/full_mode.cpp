@@ -67,16 +67,26 @@ class Ahead {
   }
 
   // The group at the front was left as it is: the next call starts one further on.
-  void pass_one() {
-    std::copy(views_.begin() + 1, views_.begin() + count_, views_.begin());
-    --count_;
-    ++start_;
+  void pass_one() { drop(1); }
+
+  // The `groups` at the front became one line in place of the first of them, and the
+  // others were erased: the groups after them, still as they were, now follow that line.
+  void read_as_one(int groups) {
+    drop(groups);
+    end_ -= groups - 1;
   }
 
   // The list changed: nothing shown so far still holds.
   void forget() { start_ = -1; }
 
  private:
+  void drop(int groups) {
+    const int kept = std::max(count_ - groups, 0);
+    std::copy(views_.begin() + (count_ - kept), views_.begin() + count_, views_.begin());
+    count_ = kept;
+    ++start_;
+  }
+
   const GroupList& groups_;
   std::array<TextView, kGroupsAhead> views_;
   int start_ = -1;
@@ -102,7 +112,7 @@ void decode_in_full(GroupList& groups) {
         ahead.pass_one();
         continue;
       }
-      ahead.forget();
+      ahead.read_as_one(reading->groups);
       groups.replace(i, reading->line);
       recycle(std::move(reading->line));
       for (int k = 1; k < reading->groups; ++k) groups.erase(i + 1);

@@ -64,14 +64,14 @@ template <typename Piece>
 }
 
 // A Reading of `count` groups whose line is the pieces joined into one sentence, written
-// with one allocation: reading(2, U"горы ", U"закрыты") == {U"Горы закрыты.", 2}.
+// into a buffer kept from an earlier line: reading(2, U"горы ", U"закрыты") == {U"Горы закрыты.", 2}.
 template <typename... Pieces>
 [[nodiscard]] Reading reading(int count, const Pieces&... pieces) {
   const std::array<TextView, sizeof...(Pieces)> views{piece(pieces)...};
   std::size_t size = 1;  // the full stop
   for (const TextView v : views) size += v.size();
-  Text line = line_buffer();
-  line.resize(size, U'.');
+  Text line = line_buffer(size);
+  line.back() = U'.';
   char32_t* out = line.data();
   for (const TextView v : views) {
     TextView::traits_type::copy(out, v.data(), v.size());

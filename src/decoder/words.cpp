@@ -1,7 +1,7 @@
 #include "words.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 
 namespace vorlaks {
 
@@ -74,20 +74,24 @@ namespace {
 // A few are enough: a line is copied into the group list as soon as it is read.
 constexpr std::size_t kKeptBuffers = 8;
 constexpr std::size_t kLargestKept = 1024;  // characters; a rare long line is not kept
-thread_local std::vector<Text> kept_buffers;
+struct KeptBuffers {
+  std::array<Text, kKeptBuffers> texts;  // the first `count` are kept, empty
+  std::size_t count = 0;
+};
+thread_local KeptBuffers kept;
 }  // namespace
 
-Text line_buffer() {
-  if (kept_buffers.empty()) return Text();
-  Text line = std::move(kept_buffers.back());
-  kept_buffers.pop_back();
-  line.clear();
+Text line_buffer(std::size_t size) {
+  if (kept.count == 0) return Text(size, U'\0');
+  Text line = std::move(kept.texts[--kept.count]);
+  // Characters are not cleared first: resizing writes only those beyond the old length.
+  line.resize(size);
   return line;
 }
 
 void recycle(Text&& line) {
-  if (kept_buffers.size() < kKeptBuffers && line.capacity() <= kLargestKept) {
-    kept_buffers.push_back(std::move(line));
+  if (kept.count < kKeptBuffers && line.capacity() <= kLargestKept) {
+    kept.texts[kept.count++] = std::move(line);
   }
 }
 

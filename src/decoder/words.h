@@ -24,10 +24,11 @@ struct Reading {
 };
 
 // Lines are made and dropped by the hundred thousand over a day's reports; their buffers
-// are kept for the next line rather than freed. line_buffer() gives an empty text, with
-// room when one was given back; recycle() takes a line's text back once it was copied:
-// `Text line = line_buffer(); line.append(...); ... recycle(std::move(reading->line));`.
-[[nodiscard]] Text line_buffer();
+// are kept for the next line rather than freed. line_buffer(n) gives a text of n characters
+// to be overwritten, all of them: they are left from an earlier line or zeros. recycle()
+// takes a line's text back once it was copied:
+// `Text line = line_buffer(n); write n characters; ... recycle(std::move(reading->line));`.
+[[nodiscard]] Text line_buffer(std::size_t size);
 void recycle(Text&& line);
 
 // A reader of the full mode: the groups from the one to read to the end of the part of the
