@@ -64,7 +64,8 @@ template <typename Piece>
 }
 
 // A Reading of `count` groups whose line is the pieces joined into one sentence, written
-// into a buffer kept from an earlier line: reading(2, U"горы ", U"закрыты") == {U"Горы закрыты.", 2}.
+// into a buffer kept from an earlier line:
+// reading(2, U"горы ", U"закрыты") == {U"Горы закрыты.", 2}.
 template <typename... Pieces>
 [[nodiscard]] Reading reading(int count, const Pieces&... pieces) {
   const std::array<TextView, sizeof...(Pieces)> views{piece(pieces)...};
