@@ -28,12 +28,13 @@ bool is_remarks_line(const GroupList::Entry& e) {
          e.text.size() == kRemarksMarked.size();
 }
 
-// The index of the last remarks line, -1 when the report has none.
-int last_remarks_line(const GroupList& groups) {
-  for (int i = groups.size() - 1; i >= 0; --i) {
-    if (is_remarks_line(groups.look(i))) return i;
+// The index of the last remarks line, given the remarks line at `first`.
+int last_remarks_line(const GroupList& groups, int first) {
+  int last = first;
+  for (int i = first + 1; i < groups.size(); ++i) {
+    if (is_remarks_line(groups.look(i))) last = i;
   }
-  return -1;
+  return last;
 }
 
 // Whether the sky stage may have dropped the type of the cloud group `origin` that it
@@ -44,11 +45,15 @@ bool may_have_dropped_a_type(TextView origin, TextView entry) {
   return c == U'F' || c == U'S' || c == U'B' || c == U'O';
 }
 
-// The groups as written from an index on, up to kGroupsAhead of them, not across a bound:
-// what a reader is shown. Moving on by one group costs a shift and at most one read.
+// The groups as written from an index on, up to kGroupsAhead of them, not across the end
+// of the report: what a reader is shown. Moving on by one group costs a shift and at most
+// one look at the list.
 class Ahead {
  public:
   explicit Ahead(const GroupList& groups) : groups_(groups) {}
+
+  // Whether entry `i` is known to be a group as written: the first shown from it.
+  [[nodiscard]] bool holds(int i) const { return i == start_ && count_ > 0; }
 
   // The groups from `i`, a group as written, to `end` at the most.
   std::span<const TextView> from(int i, int end) {
@@ -56,10 +61,14 @@ class Ahead {
       start_ = i;
       end_ = end;
       count_ = 0;
+      stopped_ = false;
     }
-    while (count_ < kGroupsAhead && start_ + count_ < end_) {
+    while (!stopped_ && count_ < kGroupsAhead && start_ + count_ < end_) {
       const GroupList::Entry e = groups_.look(start_ + count_);
-      if (!e.as_written) break;
+      if (!e.as_written) {
+        stopped_ = true;  // a sentence: no group after it is shown
+        break;
+      }
       views_[static_cast<std::size_t>(count_)] = e.text;
       ++count_;
     }
@@ -92,55 +101,76 @@ class Ahead {
   int start_ = -1;
   int end_ = 0;
   int count_ = 0;
+  bool stopped_ = false;
 };
+
+// Rewrites or follows a sentence `e` that a default stage wrote at `i`: the runway-visual-
+// range sentence in full, the cloud sentence by the line of the type it drops. Whether a
+// line was added after it.
+bool read_sentence(GroupList& groups, int i, const GroupList::Entry& e) {
+  const TextView origin = e.origin;
+  if (origin.empty()) return false;
+  if (origin.front() == U'R' && e.text.starts_with(kRunwayRangeSentence)) {
+    // The runway-visual-range stage wrote it; a runway-state group there is read as one.
+    if (const std::optional<Reading> reading = read_body_group({&origin, 1})) {
+      groups.replace(i, reading->line);
+    }
+    return false;
+  }
+  if (!may_have_dropped_a_type(origin, e.text)) return false;
+  const std::optional<Text> type = cloud_type_line(origin);
+  if (!type) return false;
+  groups.insert(i + 1, *type);
+  return true;
+}
 
 }  // namespace
 
 void decode_in_full(GroupList& groups) {
-  int remarks = last_remarks_line(groups);
+  // The last remarks line, found when the walk comes to the first one; -1 before.
+  int remarks = -1;
   Ahead ahead(groups);
+  // The line of each remark, written into room kept from report to report.
+  Text line;
   for (int i = 0; i < groups.size(); ++i) {
-    const GroupList::Entry e = groups.look(i);
-    if (e.as_written) {
-      // A body group never reads across the last remarks line; after it, a remark is tried
-      // first (CIS stations write runway-state groups there too).
-      const bool remark = remarks >= 0 && i > remarks;
-      const std::span<const TextView> shown = ahead.from(i, i < remarks ? remarks : groups.size());
-      std::optional<Reading> reading = remark ? read_remark(shown) : std::nullopt;
-      if (!reading) reading = read_body_group(shown);
-      if (!reading) {
-        ahead.pass_one();
+    if (!ahead.holds(i)) {
+      const GroupList::Entry e = groups.look(i);
+      if (!e.as_written) {
+        if (is_remarks_line(e)) {
+          if (remarks < i) {
+            remarks = last_remarks_line(groups, i);
+            line = line_buffer(0);
+          }
+          groups.replace(i, kRemarksRead);
+        } else if (read_sentence(groups, i, e)) {
+          // A line was added after entry i.
+          ahead.forget();
+          ++i;
+          if (i <= remarks) ++remarks;
+        }
         continue;
       }
-      ahead.read_as_one(reading->groups);
+    }
+    // A group as written. A body group never reads across a remarks line (no sentence is
+    // shown); after the last one, a remark is tried first (CIS stations write runway-state
+    // groups there too).
+    const std::span<const TextView> shown = ahead.from(i, groups.size());
+    int taken = remarks >= 0 && i > remarks ? read_remark(shown, line) : 0;
+    if (taken > 0) {
+      groups.replace(i, line);
+    } else if (std::optional<Reading> reading = read_body_group(shown)) {
       groups.replace(i, reading->line);
       recycle(std::move(reading->line));
-      for (int k = 1; k < reading->groups; ++k) groups.erase(i + 1);
-      if (i < remarks) remarks -= reading->groups - 1;
+      taken = reading->groups;
+    } else {
+      ahead.pass_one();
       continue;
     }
-
-    const TextView entry = e.text;
-    if (i <= remarks && is_remarks_line(e)) {
-      groups.replace(i, kRemarksRead);
-      continue;
-    }
-    const TextView origin = e.origin;
-    if (origin.empty()) continue;
-    if (origin.front() == U'R' && entry.starts_with(kRunwayRangeSentence)) {
-      // The runway-visual-range stage wrote it; a runway-state group there is read as one.
-      if (const std::optional<Reading> reading = read_body_group({&origin, 1})) {
-        groups.replace(i, reading->line);
-      }
-    } else if (may_have_dropped_a_type(origin, entry)) {
-      if (const std::optional<Text> type = cloud_type_line(origin)) {
-        groups.insert(i + 1, *type);
-        ahead.forget();
-        ++i;
-        if (i <= remarks) ++remarks;
-      }
-    }
+    ahead.read_as_one(taken);
+    for (int k = 1; k < taken; ++k) groups.erase(i + 1);
+    if (i < remarks) remarks -= taken - 1;
   }
+  if (remarks >= 0) recycle(std::move(line));
 }
 
 }  // namespace vorlaks

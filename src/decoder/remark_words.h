@@ -37,15 +37,55 @@ struct Named {
   return row == nullptr ? TextView{} : row->name;
 }
 
+// Where the rows of a table of codes stand, by the first character and the length of their
+// code, so that a group is compared only with the codes that start as it does and are as
+// long: `static constexpr CodeIndex kIndex(kCodes); kIndex.find(U"AO2")`. Built at compile
+// time; the rows of one first character and length must stand together in the table, their
+// codes start with a character below 128 and are at most kLongest long, or the build fails.
+template <typename Row, std::size_t N>
+class CodeIndex {
+ public:
+  static constexpr std::size_t kLongest = 9;
+
+  consteval explicit CodeIndex(const Row (&rows)[N]) : rows_(rows) {
+    static_assert(N < 256, "a row is counted in one byte");
+    for (std::size_t i = 0; i < N; ++i) {
+      const TextView code = rows[i].code;
+      if (code.empty() || code.size() > kLongest || code.front() >= kFirstCharacters) {
+        throw "a code the index cannot hold";
+      }
+      Range& range = ranges_[code.front()][code.size()];
+      if (range.last != 0 && range.last != i) throw "rows of one start and length apart";
+      if (range.last == 0) range.first = static_cast<std::uint8_t>(i);
+      range.last = static_cast<std::uint8_t>(i + 1);
+    }
+  }
+
+  // The row whose code is `code`, or nullptr.
+  [[nodiscard]] constexpr const Row* find(TextView code) const {
+    if (code.empty() || code.size() > kLongest || code.front() >= kFirstCharacters) {
+      return nullptr;
+    }
+    const Range range = ranges_[code.front()][code.size()];
+    for (std::size_t i = range.first; i < range.last; ++i) {
+      if (same(rows_[i].code, code)) return &rows_[i];
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::size_t kFirstCharacters = 128;
+  struct Range {
+    std::uint8_t first = 0;
+    std::uint8_t last = 0;
+  };
+  const Row* rows_;
+  std::array<std::array<Range, kLongest + 1>, kFirstCharacters> ranges_{};
+};
+
 // A wind direction: three digits up to 360. degrees_value(U"270") == 270; nothing for
 // U"361", U"27", U"VRB".
 [[nodiscard]] std::optional<std::int32_t> degrees_value(TextView three_digits);
-
-// Whether `a` and `b` are the same text; the first characters are compared before the
-// rest, which spares most of the calls when a group is looked up in a table of codes.
-[[nodiscard]] inline bool same(TextView a, TextView b) {
-  return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
-}
 
 // Makes `line`, a reading's pieces and then a full stop, a sentence: its first letter
 // capitalised (Latin or Cyrillic), and one full stop where the pieces end with one already
@@ -63,15 +103,21 @@ template <typename Piece>
   return TextView(p);
 }
 
-// A Reading of `count` groups whose line is the pieces joined into one sentence, written
-// into a buffer kept from an earlier line:
-// reading(2, U"горы ", U"закрыты") == {U"Горы закрыты.", 2}.
+// ---- Lines written in place ----
+//
+// The readers of remarks write their line into a text that the caller keeps from reading to
+// reading, so that its room is allocated once and no text changes hands. They give how many
+// groups the line stands for, and 0 when the first group is none they know or is malformed;
+// the text then holds anything.
+
+// Writes the pieces joined into `line` as one sentence and gives `count`; no piece may be a
+// view into `line`: write_line(line, 2, U"горы ", U"закрыты") == 2, line == U"Горы закрыты.".
 template <typename... Pieces>
-[[nodiscard]] Reading reading(int count, const Pieces&... pieces) {
+int write_line(Text& line, int count, const Pieces&... pieces) {
   const std::array<TextView, sizeof...(Pieces)> views{piece(pieces)...};
   std::size_t size = 1;  // the full stop
   for (const TextView v : views) size += v.size();
-  Text line = line_buffer(size);
+  line.resize(size);  // writes only the characters beyond the old length
   line.back() = U'.';
   char32_t* out = line.data();
   for (const TextView v : views) {
@@ -79,6 +125,28 @@ template <typename... Pieces>
     out += v.size();
   }
   end_sentence(line);
+  return count;
+}
+
+// Makes `line`, which a reader has built, a sentence in place (its first letter capitalised,
+// a full stop at its end unless it has one) and gives `count`.
+int end_line(Text& line, int count);
+
+// The line of a reading made as a value given to `line`: how many groups it stands for, 0
+// for none. For the rarer remarks, whose readers make their lines as values.
+int adopt(std::optional<Reading>&& reading, Text& line);
+
+// A reader that writes in place, for a caller that wants the reading as a value:
+// as_reading(read_na_remark, groups).
+using LineWriter = int (*)(Groups groups, Text& line);
+[[nodiscard]] std::optional<Reading> as_reading(LineWriter read, Groups groups);
+
+// A Reading of `count` groups whose line is the pieces joined into one sentence:
+// reading(2, U"горы ", U"закрыты") == {U"Горы закрыты.", 2}.
+template <typename... Pieces>
+[[nodiscard]] Reading reading(int count, const Pieces&... pieces) {
+  Text line = line_buffer(0);
+  write_line(line, count, pieces...);
   return Reading{std::move(line), count};
 }
 
@@ -98,9 +166,41 @@ class Figures {
  public:
   // Tenths with a decimal comma: TextView(Figures::tenths(-49)) == U"-4,9",
   // Figures::tenths(5) is "0,5", Figures::tenths(-5) "-0,5".
-  [[nodiscard]] static Figures tenths(std::int32_t tenths);
+  [[nodiscard]] static Figures tenths(std::int32_t tenths) {
+    Figures f;
+    // In 64 bits, so that even the most negative value has its magnitude.
+    const std::int64_t magnitude = tenths < 0 ? -std::int64_t{tenths} : tenths;
+    f.push_front(static_cast<char32_t>(U'0' + magnitude % 10));
+    f.push_front(U',');
+    f.push_number(magnitude / 10, tenths < 0);
+    return f;
+  }
+  // Tenths as a group writes them, two digits or more, with a decimal comma before the last
+  // and without the leading zeros before that, and a minus when `negative` unless all are
+  // zero: the text of tenths() of their value, with no arithmetic. At most 14 digits, all
+  // checked by the caller: Figures::written_tenths(U"049", true) is "-4,9",
+  // Figures::written_tenths(U"000", true) "0,0", Figures::written_tenths(U"186", false)
+  // "18,6".
+  [[nodiscard]] static Figures written_tenths(TextView digits, bool negative) {
+    Figures f;
+    f.push_front(digits.back());
+    f.push_front(U',');
+    std::size_t first = 0;  // the first digit written before the comma
+    while (first + 2 < digits.size() && digits[first] == U'0') ++first;
+    bool zero = digits.back() == U'0';
+    for (std::size_t i = digits.size() - 1; i-- > first;) {
+      f.push_front(digits[i]);
+      zero = zero && digits[i] == U'0';
+    }
+    if (negative && !zero) f.push_front(U'-');
+    return f;
+  }
   // A whole number: Figures::whole(996) is "996", Figures::whole(-330) "-330".
-  [[nodiscard]] static Figures whole(std::int32_t value);
+  [[nodiscard]] static Figures whole(std::int32_t value) {
+    Figures f;
+    f.push_number(value < 0 ? -std::int64_t{value} : value, value < 0);
+    return f;
+  }
 
   // Not explicit: a piece of a line like any text.
   operator TextView() const { return {chars_.data() + first_, chars_.size() - first_}; }
@@ -108,7 +208,13 @@ class Figures {
  private:
   void push_front(char32_t c) { chars_[--first_] = c; }
   // The digits of `magnitude`, and a minus before them when `negative`.
-  void push_number(std::int64_t magnitude, bool negative);
+  void push_number(std::int64_t magnitude, bool negative) {
+    do {
+      push_front(static_cast<char32_t>(U'0' + magnitude % 10));
+      magnitude /= 10;
+    } while (magnitude > 0);
+    if (negative) push_front(U'-');
+  }
 
   std::array<char32_t, 16> chars_;  // filled from the back; an int32 in tenths takes 13
   std::size_t first_ = chars_.size();
@@ -139,6 +245,8 @@ struct Phrase {
   int groups = 0;
 };
 [[nodiscard]] std::optional<Phrase> read_places(Groups groups);
+// The same words appended to `line`: the groups they took, 0 (and nothing appended) for none.
+[[nodiscard]] int append_places(Groups groups, Text& line);
 
 // Statute miles as the default mode writes visibilities: whole miles as whole kilometres
 // ("2" -> "3 км"), a fraction, with or without whole miles, as metres cut down to tens

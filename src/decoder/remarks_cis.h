@@ -15,9 +15,12 @@ namespace vorlaks {
 // {U"TDZ", U"R01/29004G06MPS"} -> "Ветер в зоне приземления ВПП01 290 градусов 4 м/с с
 // порывами до 6 м/с.", 2 groups. Nothing for a group it does not know or cannot read.
 [[nodiscard]] std::optional<Reading> read_cis_remark(Groups groups);
+// The same, written into `line`: how many groups it stands for, 0 for none.
+[[nodiscard]] int read_cis_remark(Groups groups, Text& line);
 
 // The pressure at aerodrome level alone, for a reader of report groups too:
 // {U"QFE", U"872.9"} -> "Давление на уровне аэродрома 872,9 мБар (654,7 мм рт. ст.).", 2.
 [[nodiscard]] std::optional<Reading> read_qfe(Groups groups);
+[[nodiscard]] int read_qfe(Groups groups, Text& line);
 
 }  // namespace vorlaks

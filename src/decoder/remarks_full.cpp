@@ -15,9 +15,9 @@ bool starts_a_remark(char32_t c) {
   return (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'$';
 }
 
-std::optional<Reading> read_any(Groups groups) {
+int read_any(Groups groups, Text& line) {
   const char32_t c = groups[0][0];
-  if (!starts_a_remark(c)) return std::nullopt;
+  if (!starts_a_remark(c)) return 0;
   switch (c) {
     case U'E':
     case U'M':
@@ -25,13 +25,13 @@ std::optional<Reading> read_any(Groups groups) {
     case U'Q':
     case U'R':
     case U'T':
-      if (auto cis = read_cis_remark(groups)) return cis;
+      if (const int cis = read_cis_remark(groups, line)) return cis;
       break;
     default:
       break;
   }
-  if (auto na = read_na_remark(groups)) return na;
-  return read_weather_remark(groups);
+  if (const int na = read_na_remark(groups, line)) return na;
+  return read_weather_remark(groups, line);
 }
 
 // The most groups that are copied so that the last one can lose its "=". No reader looks
@@ -41,15 +41,19 @@ constexpr std::size_t kMostCopied = 16;
 
 }  // namespace
 
-std::optional<Reading> read_remark(std::span<const TextView> groups) {
-  if (groups.empty() || groups[0].empty()) return std::nullopt;
-  if (!groups.back().ends_with(U'=') || groups.size() > kMostCopied) return read_any(groups);
+int read_remark(std::span<const TextView> groups, Text& line) {
+  if (groups.empty() || groups[0].empty()) return 0;
+  if (!groups.back().ends_with(U'=') || groups.size() > kMostCopied) return read_any(groups, line);
   // The end-of-message sign belongs to no remark.
   std::array<TextView, kMostCopied> copy{};
   std::copy(groups.begin(), groups.end(), copy.begin());
   copy[groups.size() - 1].remove_suffix(1);
-  if (copy[0].empty()) return std::nullopt;
-  return read_any(Groups(copy.data(), groups.size()));
+  if (copy[0].empty()) return 0;
+  return read_any(Groups(copy.data(), groups.size()), line);
+}
+
+std::optional<Reading> read_remark(std::span<const TextView> groups) {
+  return as_reading(read_remark, groups);
 }
 
 }  // namespace vorlaks

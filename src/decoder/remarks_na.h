@@ -15,5 +15,7 @@ namespace vorlaks {
 // {U"PK", U"WND", U"27039/1251"} -> "Максимальный порыв ветра 270 градусов 20 м/с в 12:51.",
 // 3 groups. Nothing for a group it does not know or cannot read.
 [[nodiscard]] std::optional<Reading> read_na_remark(Groups groups);
+// The same, written into `line`: how many groups it stands for, 0 for none.
+[[nodiscard]] int read_na_remark(Groups groups, Text& line);
 
 }  // namespace vorlaks

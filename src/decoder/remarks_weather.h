@@ -15,5 +15,7 @@ namespace vorlaks {
 // {U"SC2TCU2AC3"} -> "Облачность по слоям: слоисто-кучевые 2/8, мощные кучевые 2/8,
 // высококучевые 3/8.", 1. Nothing for a group it does not know or cannot read.
 [[nodiscard]] std::optional<Reading> read_weather_remark(Groups groups);
+// The same, written into `line`: how many groups it stands for, 0 for none.
+[[nodiscard]] int read_weather_remark(Groups groups, Text& line);
 
 }  // namespace vorlaks

@@ -103,6 +103,31 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 // small letters are raised (ё too); any other first character, and the rest, stay.
 [[nodiscard]] Text capitalized(TextView t);
 
+// ---- Comparing groups ----
+
+// Whether `a` and `b` are the same text. Groups and codes are a few characters long and most
+// differ in their length or first character, so this compares character by character and
+// stops at the first difference: same(U"AO2", U"AO2"), not same(U"AO2", U"AO2A").
+[[nodiscard]] constexpr bool same(TextView a, TextView b) {
+  if (a.size() != b.size()) return false;
+  const char32_t* x = a.data();
+  const char32_t* y = b.data();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
+}
+
+// Whether `t` starts (ends) with `part`, compared as same() does: has_prefix(U"SLP186",
+// U"SLP"), has_suffix(U"27015KT", U"KT").
+[[nodiscard]] constexpr bool has_prefix(TextView t, TextView part) {
+  return t.size() >= part.size() && same(TextView(t.data(), part.size()), part);
+}
+[[nodiscard]] constexpr bool has_suffix(TextView t, TextView part) {
+  return t.size() >= part.size() &&
+         same(TextView(t.data() + (t.size() - part.size()), part.size()), part);
+}
+
 // ---- Tables ----
 
 // The row of `table` whose `code` is `code`, or nullptr; for the code tables of the readers,
@@ -110,7 +135,7 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 template <typename Row>
 [[nodiscard]] const Row* find_code(std::span<const Row> table, TextView code) {
   for (const Row& row : table) {
-    if (row.code == code) return &row;
+    if (same(row.code, code)) return &row;
   }
   return nullptr;
 }
