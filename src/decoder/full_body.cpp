@@ -494,13 +494,26 @@ std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
                   U", максимальная ", range_text(*second, feet), tendency_words, U"."));
 }
 
-std::optional<Text> cloud_type_line(TextView group) {
+bool cloud_type_line(TextView group, Text& line) {
   const auto cloud = cloud_of(group);
-  if (!cloud || cloud->amount == nullptr || !cloud->base) return std::nullopt;
-  Text sentence = type_sentence(cloud->type);
-  if (sentence.empty()) return std::nullopt;
-  sentence.erase(0, 1);  // the leading space that joins it to another sentence
-  return sentence;
+  if (!cloud || cloud->amount == nullptr || !cloud->base) return false;
+  // type_sentence() without the space that joins it to another sentence.
+  if (same(cloud->type, U"///")) {
+    line.assign(U"Тип облаков не определяется.");
+    return true;
+  }
+  const auto name = cloud_type_name(cloud->type);
+  if (!name) return false;
+  line.assign(*name);
+  line.front() = capital(line.front());
+  line.append(U" облака.");
+  return true;
+}
+
+std::optional<Text> cloud_type_line(TextView group) {
+  Text line;
+  if (!cloud_type_line(group, line)) return std::nullopt;
+  return line;
 }
 
 std::optional<Reading> read_body_group(std::span<const TextView> groups) {

@@ -24,15 +24,39 @@ constexpr int kGroupsAhead = 8;
 // The line the remarks stage wrote for an "RMK", known by the group it comes from: no
 // need to compare the whole sentence.
 bool is_remarks_line(const GroupList::Entry& e) {
-  return !e.as_written && e.origin.size() == 3 && e.origin == kRemarksGroup &&
-         e.text.size() == kRemarksMarked.size();
+  return !e.as_written && same(e.origin, kRemarksGroup) && e.text.size() == kRemarksMarked.size();
 }
 
-// The index of the last remarks line, given the remarks line at `first`.
-int last_remarks_line(const GroupList& groups, int first) {
+// The entries of the list read one after another, in the runs that stand together in its
+// storage: no bounds or gap arithmetic for each. Told to forget them when the list inserts
+// or erases; a replace changes an entry in place.
+class Entries {
+ public:
+  explicit Entries(const GroupList& groups) : groups_(groups) {}
+
+  // Entry i, which is inside the list.
+  const GroupList::Entry& at(int i) {
+    if (i < first_ || i - first_ >= std::ssize(run_)) {
+      run_ = groups_.run_from(i);
+      first_ = i;
+    }
+    return run_[static_cast<std::size_t>(i - first_)];
+  }
+
+  void forget() { run_ = {}; }
+
+ private:
+  const GroupList& groups_;
+  std::span<const GroupList::Entry> run_;
+  int first_ = 0;  // the index of run_'s first entry
+};
+
+// The index of the last remarks line of the `size` entries, given the remarks line at
+// `first`.
+int last_remarks_line(Entries& entries, int first, int size) {
   int last = first;
-  for (int i = first + 1; i < groups.size(); ++i) {
-    if (is_remarks_line(groups.look(i))) last = i;
+  for (int i = first + 1; i < size; ++i) {
+    if (is_remarks_line(entries.at(i))) last = i;
   }
   return last;
 }
@@ -40,7 +64,7 @@ int last_remarks_line(const GroupList& groups, int first) {
 // Whether the sky stage may have dropped the type of the cloud group `origin` that it
 // wrote into `entry`: an amount and three digits of base, then more.
 bool may_have_dropped_a_type(TextView origin, TextView entry) {
-  if (origin.size() <= 6 || !entry.ends_with(kMetres)) return false;
+  if (origin.size() <= 6 || !has_suffix(entry, kMetres)) return false;
   const char32_t c = origin.front();
   return c == U'F' || c == U'S' || c == U'B' || c == U'O';
 }
@@ -50,7 +74,7 @@ bool may_have_dropped_a_type(TextView origin, TextView entry) {
 // one look at the list.
 class Ahead {
  public:
-  explicit Ahead(const GroupList& groups) : groups_(groups) {}
+  explicit Ahead(Entries& entries) : entries_(entries) {}
 
   // Whether entry `i` is known to be a group as written: the first shown from it.
   [[nodiscard]] bool holds(int i) const { return i == start_ && count_ > 0; }
@@ -64,7 +88,7 @@ class Ahead {
       stopped_ = false;
     }
     while (!stopped_ && count_ < kGroupsAhead && start_ + count_ < end_) {
-      const GroupList::Entry e = groups_.look(start_ + count_);
+      const GroupList::Entry& e = entries_.at(start_ + count_);
       if (!e.as_written) {
         stopped_ = true;  // a sentence: no group after it is shown
         break;
@@ -96,7 +120,7 @@ class Ahead {
     ++start_;
   }
 
-  const GroupList& groups_;
+  Entries& entries_;
   std::array<TextView, kGroupsAhead> views_;
   int start_ = -1;
   int end_ = 0;
@@ -104,49 +128,53 @@ class Ahead {
   bool stopped_ = false;
 };
 
-// Rewrites or follows a sentence `e` that a default stage wrote at `i`: the runway-visual-
-// range sentence in full, the cloud sentence by the line of the type it drops. Whether a
-// line was added after it.
-bool read_sentence(GroupList& groups, int i, const GroupList::Entry& e) {
-  const TextView origin = e.origin;
-  if (origin.empty()) return false;
-  if (origin.front() == U'R' && e.text.starts_with(kRunwayRangeSentence)) {
-    // The runway-visual-range stage wrote it; a runway-state group there is read as one.
-    if (const std::optional<Reading> reading = read_body_group({&origin, 1})) {
-      groups.replace(i, reading->line);
-    }
-    return false;
-  }
-  if (!may_have_dropped_a_type(origin, e.text)) return false;
-  const std::optional<Text> type = cloud_type_line(origin);
-  if (!type) return false;
-  groups.insert(i + 1, *type);
-  return true;
-}
-
 }  // namespace
 
 void decode_in_full(GroupList& groups) {
   // The last remarks line, found when the walk comes to the first one; -1 before.
   int remarks = -1;
-  Ahead ahead(groups);
-  // The line of each remark, written into room kept from report to report.
+  Entries entries(groups);
+  Ahead ahead(entries);
+  // The line of each remark and added cloud type, written into room kept from report to
+  // report and taken when one is first written.
   Text line;
-  for (int i = 0; i < groups.size(); ++i) {
+  bool line_taken = false;
+  const auto take_line = [&line, &line_taken]() -> Text& {
+    if (!line_taken) {
+      line = line_buffer(0);
+      line_taken = true;
+    }
+    return line;
+  };
+  int size = groups.size();
+  for (int i = 0; i < size; ++i) {
     if (!ahead.holds(i)) {
-      const GroupList::Entry e = groups.look(i);
+      const GroupList::Entry& e = entries.at(i);
       if (!e.as_written) {
-        if (is_remarks_line(e)) {
-          if (remarks < i) {
-            remarks = last_remarks_line(groups, i);
-            line = line_buffer(0);
+        // A sentence of a default stage. Only three are read again, all known by the group
+        // they come from: the remarks line, the runway-visual-range sentence and the cloud
+        // sentence, which may drop a type.
+        const TextView origin = e.origin;
+        if (origin.empty()) continue;
+        if (origin.front() == U'R') {
+          if (is_remarks_line(e)) {
+            if (remarks < i) remarks = last_remarks_line(entries, i, size);
+            groups.replace(i, kRemarksRead);
+          } else if (has_prefix(e.text, kRunwayRangeSentence)) {
+            // A runway-state group there is read as one.
+            if (const std::optional<Reading> reading = read_body_group({&origin, 1})) {
+              groups.replace(i, reading->line);
+            }
           }
-          groups.replace(i, kRemarksRead);
-        } else if (read_sentence(groups, i, e)) {
-          // A line was added after entry i.
-          ahead.forget();
-          ++i;
-          if (i <= remarks) ++remarks;
+        } else if (may_have_dropped_a_type(origin, e.text)) {
+          if (cloud_type_line(origin, take_line())) {
+            groups.insert(i + 1, line);
+            ++size;
+            entries.forget();
+            ahead.forget();
+            ++i;
+            if (i <= remarks) ++remarks;
+          }
         }
         continue;
       }
@@ -154,8 +182,8 @@ void decode_in_full(GroupList& groups) {
     // A group as written. A body group never reads across a remarks line (no sentence is
     // shown); after the last one, a remark is tried first (CIS stations write runway-state
     // groups there too).
-    const std::span<const TextView> shown = ahead.from(i, groups.size());
-    int taken = remarks >= 0 && i > remarks ? read_remark(shown, line) : 0;
+    const std::span<const TextView> shown = ahead.from(i, size);
+    int taken = remarks >= 0 && i > remarks ? read_remark(shown, take_line()) : 0;
     if (taken > 0) {
       groups.replace(i, line);
     } else if (std::optional<Reading> reading = read_body_group(shown)) {
@@ -167,10 +195,14 @@ void decode_in_full(GroupList& groups) {
       continue;
     }
     ahead.read_as_one(taken);
-    for (int k = 1; k < taken; ++k) groups.erase(i + 1);
+    if (taken > 1) {
+      for (int k = 1; k < taken; ++k) groups.erase(i + 1);
+      size -= taken - 1;
+      entries.forget();
+    }
     if (i < remarks) remarks -= taken - 1;
   }
-  if (remarks >= 0) recycle(std::move(line));
+  if (line_taken) recycle(std::move(line));
 }
 
 }  // namespace vorlaks

@@ -10,13 +10,6 @@ constexpr double kKilometresPerMile = 1.609344;
 constexpr double kMetresPerMile = 1609.344;
 constexpr int kMostDegrees = 360;
 
-// The capital of a lower-case Latin or Cyrillic letter; other characters stay.
-char32_t capital(char32_t c) {
-  if ((c >= U'a' && c <= U'z') || (c >= U'а' && c <= U'я')) return c - 0x20;
-  if (c == U'ё') return U'Ё';
-  return c;
-}
-
 struct Unit {
   TextView code;
   double metres_per_second;  // of one unit of the group
@@ -67,11 +60,6 @@ std::optional<std::int32_t> degrees_value(TextView three_digits) {
 }
 
 TextView group_at(Groups groups, std::size_t i) { return i < groups.size() ? groups[i] : U""; }
-
-void end_sentence(Text& line) {
-  line.front() = capital(line.front());
-  if (line.size() >= 2 && line[line.size() - 2] == U'.') line.pop_back();
-}
 
 int end_line(Text& line, int count) {
   if (line.empty() || line.back() != U'.') line.push_back(U'.');

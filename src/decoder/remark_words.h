@@ -87,11 +87,6 @@ class CodeIndex {
 // U"361", U"27", U"VRB".
 [[nodiscard]] std::optional<std::int32_t> degrees_value(TextView three_digits);
 
-// Makes `line`, a reading's pieces and then a full stop, a sentence: its first letter
-// capitalised (Latin or Cyrillic), and one full stop where the pieces end with one already
-// ("... в 51 мин."): U"гроза вдали." becomes U"Гроза вдали.", U"... 51 мин.." "... 51 мин.".
-void end_sentence(Text& line);
-
 // A piece of a line as a view: a string literal by its known length (no search for its
 // end), anything else as it converts.
 template <std::size_t N>
@@ -115,16 +110,22 @@ template <typename Piece>
 template <typename... Pieces>
 int write_line(Text& line, int count, const Pieces&... pieces) {
   const std::array<TextView, sizeof...(Pieces)> views{piece(pieces)...};
-  std::size_t size = 1;  // the full stop
+  std::size_t size = 0;
   for (const TextView v : views) size += v.size();
-  line.resize(size);  // writes only the characters beyond the old length
-  line.back() = U'.';
-  char32_t* out = line.data();
+  line.resize(size + 1);  // writes only the characters beyond the old length
+  char32_t* const first = line.data();
+  char32_t* out = first;
   for (const TextView v : views) {
     TextView::traits_type::copy(out, v.data(), v.size());
     out += v.size();
   }
-  end_sentence(line);
+  // A full stop ends the sentence, unless the pieces end with one ("... в 51 мин.").
+  if (size > 0 && out[-1] == U'.') {
+    line.pop_back();
+  } else {
+    *out = U'.';
+  }
+  *first = capital(*first);
   return count;
 }
 

@@ -15,6 +15,27 @@ namespace vorlaks {
 // {U"TDZ", U"R01/29004G06MPS"} -> "Ветер в зоне приземления ВПП01 290 градусов 4 м/с с
 // порывами до 6 м/с.", 2 groups. Nothing for a group it does not know or cannot read.
 [[nodiscard]] std::optional<Reading> read_cis_remark(Groups groups);
+
+// Whether a CIS remark may start with the group `first`, from its first character and
+// length alone, so that other groups cost next to nothing: QFE…, QBB…; MT, MTS, MTNS, MAST,
+// MID, OBST; R…; TDZ, END.
+[[nodiscard]] constexpr bool may_start_cis_remark(TextView first) {
+  if (first.empty()) return false;
+  switch (first[0]) {
+    case U'Q':
+      return first.size() >= 3;
+    case U'M':
+    case U'O':
+      return first.size() >= 2 && first.size() <= 4;
+    case U'R':
+      return first.size() >= 2;
+    case U'T':
+    case U'E':
+      return first.size() == 3;
+    default:
+      return false;
+  }
+}
 // The same, written into `line`: how many groups it stands for, 0 for none.
 [[nodiscard]] int read_cis_remark(Groups groups, Text& line);
 

@@ -11,27 +11,18 @@ namespace vorlaks {
 
 namespace {
 
-bool starts_a_remark(char32_t c) {
-  return (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'$';
-}
-
+// The remark at the front of `groups`: CIS remarks first, then North-American ones, then
+// weather and clouds; a family is asked only when its remarks may start with the group.
 int read_any(Groups groups, Text& line) {
-  const char32_t c = groups[0][0];
-  if (!starts_a_remark(c)) return 0;
-  switch (c) {
-    case U'E':
-    case U'M':
-    case U'O':
-    case U'Q':
-    case U'R':
-    case U'T':
-      if (const int cis = read_cis_remark(groups, line)) return cis;
-      break;
-    default:
-      break;
+  const TextView first = groups[0];
+  if (may_start_cis_remark(first)) {
+    if (const int cis = read_cis_remark(groups, line)) return cis;
   }
-  if (const int na = read_na_remark(groups, line)) return na;
-  return read_weather_remark(groups, line);
+  if (may_start_na_remark(first)) {
+    if (const int na = read_na_remark(groups, line)) return na;
+  }
+  if (may_start_weather_remark(first)) return read_weather_remark(groups, line);
+  return 0;
 }
 
 // The most groups that are copied so that the last one can lose its "=". No reader looks

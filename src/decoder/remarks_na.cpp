@@ -20,15 +20,16 @@ constexpr double kMostSeaLevelPressure = 1100;
 // together.
 constexpr Named kCodes[] = {
     {U"$", U"станции требуется техническое обслуживание"},
-    {U"AO1", U"автоматическая станция без датчика осадков"},
+    // The commonest remark of all first.
     {U"AO2", U"автоматическая станция с датчиком осадков"},
+    {U"AO1", U"автоматическая станция без датчика осадков"},
     // A zero for the letter O: common enough in real traffic to read as meant.
-    {U"A01", U"автоматическая станция без датчика осадков"},
     {U"A02", U"автоматическая станция с датчиком осадков"},
-    {U"AO1A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
+    {U"A01", U"автоматическая станция без датчика осадков"},
     {U"AO2A", U"автоматическая станция с датчиком осадков, с дополнением наблюдателя"},
-    {U"A01A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
+    {U"AO1A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
     {U"A02A", U"автоматическая станция с датчиком осадков, с дополнением наблюдателя"},
+    {U"A01A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
     {U"BINOVC", U"просветы в сплошной облачности"},
     {U"CLR", U"небо чистое"},
     {U"FIRST", U"первое наблюдение"},
@@ -76,14 +77,14 @@ constexpr Pair kPairs[] = {
 
 // ---- Numbers of the coded groups ----
 
-// A sign digit (0 above zero, 1 below) and three digits of tenths: "1049" -> "-4,9".
-std::optional<Figures> signed_tenths(TextView t) {
-  if (t.size() != 4 || (t[0] != U'0' && t[0] != U'1') || !is_digit(t[1]) || !is_digit(t[2]) ||
-      !is_digit(t[3])) {
-    return std::nullopt;
-  }
-  return Figures::written_tenths(t.substr(1), t[0] == U'1');
+// Whether `t` is a sign digit (0 above zero, 1 below) and three digits of tenths: "1049".
+bool is_signed_tenths(TextView t) {
+  return t.size() == 4 && (t[0] == U'0' || t[0] == U'1') && is_digit(t[1]) && is_digit(t[2]) &&
+         is_digit(t[3]);
 }
+
+// The tenths of `t`, which is_signed_tenths: "1049" -> "-4,9".
+Figures signed_tenths(TextView t) { return Figures::written_tenths(t.substr(1), t[0] == U'1'); }
 
 // Hundredths of an inch as millimetres to one decimal after a space; none at all is a
 // trace: precipitation_amount(U"0012") == U" 3,0 мм", precipitation_amount(U"0000") ==
@@ -111,16 +112,15 @@ int read_sea_level_pressure(TextView group, Text& line) {
 int read_exact_temperature(TextView group, Text& line) {
   // "T01561049", or "T0156" and "T0156////" when the dew point is missing.
   if (group.size() != 5 && group.size() != 9) return 0;
-  const auto temperature = signed_tenths(group.substr(1, 4));
-  if (!temperature) return 0;
+  const TextView temperature = group.substr(1, 4);
+  if (!is_signed_tenths(temperature)) return 0;
   const TextView dew = group.substr(5);
   if (dew.empty() || same(dew, U"////"sv)) {
-    return write_line(line, 1, U"температура воздуха ", *temperature, U" гр.");
+    return write_line(line, 1, U"температура воздуха ", signed_tenths(temperature), U" гр.");
   }
-  const auto dew_point = signed_tenths(dew);
-  if (!dew_point) return 0;
-  return write_line(line, 1, U"температура воздуха ", *temperature, U" гр., точка росы ",
-                    *dew_point, U" гр.");
+  if (!is_signed_tenths(dew)) return 0;
+  return write_line(line, 1, U"температура воздуха ", signed_tenths(temperature),
+                    U" гр., точка росы ", signed_tenths(dew), U" гр.");
 }
 
 struct Characteristic {
@@ -172,9 +172,9 @@ int read_precipitation(TextView group, TextView period, Text& line) {
 
 int read_extreme(TextView group, TextView words, Text& line) {
   if (group.size() != 5) return 0;
-  const auto value = signed_tenths(group.substr(1));
-  if (!value) return 0;
-  return write_line(line, 1, words, *value, U" гр.");
+  const TextView value = group.substr(1);
+  if (!is_signed_tenths(value)) return 0;
+  return write_line(line, 1, words, signed_tenths(value), U" гр.");
 }
 
 // "4/012": snow depth in inches; "4sTTTsTTT": the day's maximum and minimum.
@@ -186,11 +186,11 @@ int read_four(TextView group, Text& line) {
                       *decimal_text(*inches * kCentimetresPerInch, 0), U" см");
   }
   if (group.size() != 9) return 0;
-  const auto maximum = signed_tenths(group.substr(1, 4));
-  const auto minimum = signed_tenths(group.substr(5));
-  if (!maximum || !minimum) return 0;
-  return write_line(line, 1, U"максимальная температура за сутки ", *maximum, U" гр., минимальная ",
-                    *minimum, U" гр.");
+  const TextView maximum = group.substr(1, 4);
+  const TextView minimum = group.substr(5);
+  if (!is_signed_tenths(maximum) || !is_signed_tenths(minimum)) return 0;
+  return write_line(line, 1, U"максимальная температура за сутки ", signed_tenths(maximum),
+                    U" гр., минимальная ", signed_tenths(minimum), U" гр.");
 }
 
 // "I1001": ice accretion over 1, 3 or 6 hours, in hundredths of an inch.
@@ -604,39 +604,29 @@ int read_pair(Groups groups, Text& line) {
   return 0;
 }
 
-// The first characters of the remarks below that do not start with a digit: those of the
-// codes, of the pairs and of the cases of read_letters.
-constexpr bool starts_letters(char32_t c) {
-  switch (c) {
-    case U'$':
+// A letter and four or more digits: "A2992", "I1001", "P0012", "Q1013", "T01561049".
+int read_coded_letters(TextView first, Text& line) {
+  switch (first[0]) {
     case U'A':
-    case U'B':
-    case U'C':
-    case U'D':
-    case U'F':
-    case U'I':
-    case U'L':
-    case U'P':
     case U'Q':
-    case U'R':
-    case U'S':
+      return read_reduced_pressure(first, line);
+    case U'I':
+      return read_ice_accretion(first, line);
+    case U'P':
+      return read_precipitation(first, U"за час", line);
     case U'T':
-    case U'V':
-    case U'W':
-      return true;
+      return read_exact_temperature(first, line);
     default:
-      return false;
+      return 0;
   }
 }
 
 int read_letters(Groups groups, Text& line) {
   const TextView first = groups[0];
-  if (!starts_letters(first[0])) return 0;
+  // Never a fixed remark or the first of a pair.
+  if (first.size() >= 5 && is_digit(first[1])) return read_coded_letters(first, line);
   if (const int pair = read_pair(groups, line)) return pair;
-  // A letter and four or more digits ("T0156", "P0012") is never a fixed remark.
-  if (first.size() < 5 || !is_digit(first[1])) {
-    if (const Named* code = kCodeIndex.find(first)) return write_line(line, 1, code->name);
-  }
+  if (const Named* code = kCodeIndex.find(first)) return write_line(line, 1, code->name);
   switch (first[0]) {
     case U'A':
       if (first.size() == 5 && is_digit(first[1])) return read_reduced_pressure(first, line);
@@ -728,7 +718,7 @@ int read_digits(TextView first, Text& line) {
 }  // namespace
 
 int read_na_remark(Groups groups, Text& line) {
-  if (groups.empty() || groups[0].empty()) return 0;
+  if (groups.empty() || !may_start_na_remark(groups[0])) return 0;
   const TextView first = groups[0];
   if (is_digit(first[0])) {
     if (const int coded = read_digits(first, line)) return coded;

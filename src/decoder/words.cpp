@@ -173,13 +173,7 @@ TextView plural_form(std::int64_t n, TextView one, TextView few, TextView many) 
 
 Text capitalized(TextView t) {
   Text out(t);
-  if (out.empty()) return out;
-  char32_t& first = out.front();
-  if ((first >= U'а' && first <= U'я') || (first >= U'a' && first <= U'z')) {
-    first -= 0x20;  // both alphabets keep their capitals 0x20 below the small letters
-  } else if (first == U'ё') {
-    first = U'Ё';
-  }
+  if (!out.empty()) out.front() = capital(out.front());
   return out;
 }
 

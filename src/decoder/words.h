@@ -98,6 +98,15 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 // magnitude does.
 [[nodiscard]] TextView plural_form(std::int64_t n, TextView one, TextView few, TextView many);
 
+// The capital of a small Russian or Latin letter (ё too); any other character stays:
+// capital(U'г') == U'Г', capital(U'.') == U'.'.
+[[nodiscard]] constexpr char32_t capital(char32_t c) {
+  // Both alphabets keep their capitals 0x20 below the small letters.
+  if ((c >= U'а' && c <= U'я') || (c >= U'a' && c <= U'z')) return c - 0x20;
+  if (c == U'ё') return U'Ё';
+  return c;
+}
+
 // `t` with its first letter a capital, for a sentence that opens with a word from a table:
 // capitalized(U"кучево-дождевые облака.") == U"Кучево-дождевые облака.". Russian and Latin
 // small letters are raised (ё too); any other first character, and the rest, stay.
