@@ -43,6 +43,23 @@ class Entries {
     return run_[static_cast<std::size_t>(i - first_)];
   }
 
+  // The first index from `i` on, below `size`, whose entry is not `passed`; `size` when
+  // there is none. Entries are tested in a row, run by run.
+  template <typename Test>
+  int first_not(int i, int size, Test passed) {
+    while (i < size) {
+      at(i);
+      const GroupList::Entry* e = run_.data() + (i - first_);
+      const GroupList::Entry* const end = run_.data() + run_.size();
+      while (e != end && passed(*e)) {
+        ++e;
+        ++i;
+      }
+      if (e != end) break;
+    }
+    return i;
+  }
+
   void forget() { run_ = {}; }
 
  private:
@@ -61,12 +78,27 @@ int last_remarks_line(Entries& entries, int first, int size) {
   return last;
 }
 
-// Whether the sky stage may have dropped the type of the cloud group `origin` that it
-// wrote into `entry`: an amount and three digits of base, then more.
-bool may_have_dropped_a_type(TextView origin, TextView entry) {
-  if (origin.size() <= 6 || !has_suffix(entry, kMetres)) return false;
+// Whether `origin` may be a cloud group whose type the sky stage dropped: an amount and
+// three digits of base, then more.
+bool may_have_a_type(TextView origin) {
+  if (origin.size() <= 6) return false;
   const char32_t c = origin.front();
   return c == U'F' || c == U'S' || c == U'B' || c == U'O';
+}
+
+// Whether the sky stage may have dropped the type of the cloud group `origin` that it
+// wrote into `entry`.
+bool may_have_dropped_a_type(TextView origin, TextView entry) {
+  return may_have_a_type(origin) && has_suffix(entry, kMetres);
+}
+
+// Whether `e` is a sentence of a default stage that the full mode leaves as it is. Only
+// three are read again, all known by the group they come from: the remarks line and the
+// runway-visual-range sentence (from groups that start with R) and the cloud sentence,
+// which may drop a type.
+bool is_kept_sentence(const GroupList::Entry& e) {
+  return !e.as_written &&
+         (e.origin.empty() || (e.origin.front() != U'R' && !may_have_a_type(e.origin)));
 }
 
 // The groups as written from an index on, up to kGroupsAhead of them, not across the end
@@ -149,13 +181,11 @@ void decode_in_full(GroupList& groups) {
   int size = groups.size();
   for (int i = 0; i < size; ++i) {
     if (!ahead.holds(i)) {
+      i = entries.first_not(i, size, is_kept_sentence);
+      if (i == size) break;
       const GroupList::Entry& e = entries.at(i);
       if (!e.as_written) {
-        // A sentence of a default stage. Only three are read again, all known by the group
-        // they come from: the remarks line, the runway-visual-range sentence and the cloud
-        // sentence, which may drop a type.
         const TextView origin = e.origin;
-        if (origin.empty()) continue;
         if (origin.front() == U'R') {
           if (is_remarks_line(e)) {
             if (remarks < i) remarks = last_remarks_line(entries, i, size);

@@ -169,8 +169,7 @@ class Figures {
   // Figures::tenths(5) is "0,5", Figures::tenths(-5) "-0,5".
   [[nodiscard]] static Figures tenths(std::int32_t tenths) {
     Figures f;
-    // In 64 bits, so that even the most negative value has its magnitude.
-    const std::int64_t magnitude = tenths < 0 ? -std::int64_t{tenths} : tenths;
+    const std::uint32_t magnitude = magnitude_of(tenths);
     f.push_front(static_cast<char32_t>(U'0' + magnitude % 10));
     f.push_front(U',');
     f.push_number(magnitude / 10, tenths < 0);
@@ -184,14 +183,17 @@ class Figures {
   // "18,6".
   [[nodiscard]] static Figures written_tenths(TextView digits, bool negative) {
     Figures f;
-    f.push_front(digits.back());
+    const char32_t* const first = digits.data();
+    const char32_t* d = first + digits.size() - 1;
+    f.push_front(*d);
     f.push_front(U',');
-    std::size_t first = 0;  // the first digit written before the comma
-    while (first + 2 < digits.size() && digits[first] == U'0') ++first;
-    bool zero = digits.back() == U'0';
-    for (std::size_t i = digits.size() - 1; i-- > first;) {
-      f.push_front(digits[i]);
-      zero = zero && digits[i] == U'0';
+    bool zero = *d == U'0';
+    // The digits before the comma, at least one, without leading zeros.
+    const char32_t* least = first;
+    while (least + 2 < first + digits.size() && *least == U'0') ++least;
+    while (d-- != least) {
+      f.push_front(*d);
+      zero = zero && *d == U'0';
     }
     if (negative && !zero) f.push_front(U'-');
     return f;
@@ -199,7 +201,7 @@ class Figures {
   // A whole number: Figures::whole(996) is "996", Figures::whole(-330) "-330".
   [[nodiscard]] static Figures whole(std::int32_t value) {
     Figures f;
-    f.push_number(value < 0 ? -std::int64_t{value} : value, value < 0);
+    f.push_number(magnitude_of(value), value < 0);
     return f;
   }
 
@@ -207,9 +209,15 @@ class Figures {
   operator TextView() const { return {chars_.data() + first_, chars_.size() - first_}; }
 
  private:
-  void push_front(char32_t c) { chars_[--first_] = c; }
+  // Unsigned, so that even the most negative value has its magnitude.
+  static constexpr std::uint32_t magnitude_of(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    return value < 0 ? 0 - bits : bits;
+  }
+  // The buffer holds all a number takes, so `first_` never passes its start.
+  void push_front(char32_t c) { chars_.data()[--first_] = c; }
   // The digits of `magnitude`, and a minus before them when `negative`.
-  void push_number(std::int64_t magnitude, bool negative) {
+  void push_number(std::uint32_t magnitude, bool negative) {
     do {
       push_front(static_cast<char32_t>(U'0' + magnitude % 10));
       magnitude /= 10;

@@ -100,12 +100,17 @@ std::optional<Text> precipitation_amount(TextView digits) {
 int read_sea_level_pressure(TextView group, Text& line) {
   // "SLP186": tenths of a hectopascal without the leading 9 or 10; 500 to 999 are 950,0 to
   // 999,9 hPa, and 000 to 499 are 1000,0 to 1049,9 hPa.
-  const TextView digits = group.substr(3);
-  if (digits.size() != 3) return 0;
-  const auto tenths = digits_value(digits);
-  if (!tenths) return 0;
-  const std::int32_t base = *tenths >= 500 ? 9000 : 10000;
-  return write_line(line, 1, U"давление на уровне моря ", Figures::tenths(base + *tenths),
+  if (group.size() != 6 || !is_digit(group[3]) || !is_digit(group[4]) || !is_digit(group[5])) {
+    return 0;
+  }
+  // The digits of the whole value, the leading 10 or 9 first: "186" is 1018,6, "950" 995,0.
+  std::array<char32_t, 5> digits{U'1', U'0', group[3], group[4], group[5]};
+  TextView value(digits.data(), digits.size());
+  if (group[3] >= U'5') {
+    digits[1] = U'9';
+    value.remove_prefix(1);
+  }
+  return write_line(line, 1, U"давление на уровне моря ", Figures::written_tenths(value, false),
                     U" мБар");
 }
 
@@ -621,12 +626,9 @@ int read_coded_letters(TextView first, Text& line) {
   }
 }
 
-int read_letters(Groups groups, Text& line) {
+// Remarks of words, which are neither coded groups, pairs nor fixed remarks.
+int read_words(Groups groups, Text& line) {
   const TextView first = groups[0];
-  // Never a fixed remark or the first of a pair.
-  if (first.size() >= 5 && is_digit(first[1])) return read_coded_letters(first, line);
-  if (const int pair = read_pair(groups, line)) return pair;
-  if (const Named* code = kCodeIndex.find(first)) return write_line(line, 1, code->name);
   switch (first[0]) {
     case U'A':
       if (first.size() == 5 && is_digit(first[1])) return read_reduced_pressure(first, line);
@@ -729,7 +731,11 @@ int read_na_remark(Groups groups, Text& line) {
     if (std::none_of(groups.begin() + 1, groups.end(), slp)) return 0;
     return read_tendency(first, line);
   }
-  return read_letters(groups, line);
+  // A letter and four or more digits is never a fixed remark or the first of a pair.
+  if (first.size() >= 5 && is_digit(first[1])) return read_coded_letters(first, line);
+  if (const int pair = read_pair(groups, line)) return pair;
+  if (const Named* code = kCodeIndex.find(first)) return write_line(line, 1, code->name);
+  return read_words(groups, line);
 }
 
 std::optional<Reading> read_na_remark(Groups groups) { return as_reading(read_na_remark, groups); }
