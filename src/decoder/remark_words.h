@@ -87,17 +87,6 @@ class CodeIndex {
 // U"361", U"27", U"VRB".
 [[nodiscard]] std::optional<std::int32_t> degrees_value(TextView three_digits);
 
-// A piece of a line as a view: a string literal by its known length (no search for its
-// end), anything else as it converts.
-template <std::size_t N>
-[[nodiscard]] constexpr TextView piece(const char32_t (&literal)[N]) {
-  return {literal, N - 1};
-}
-template <typename Piece>
-[[nodiscard]] constexpr TextView piece(const Piece& p) {
-  return TextView(p);
-}
-
 // ---- Lines written in place ----
 //
 // The readers of remarks write their line into a text that the caller keeps from reading to
@@ -197,6 +186,13 @@ class Figures {
     }
     if (negative && !zero) f.push_front(U'-');
     return f;
+  }
+  // `value` rounded to 0 or 1 decimals, halves to even, as decimal_text() writes it; the
+  // caller makes sure that the rounded digits fit an int32 (a value read from a few digits
+  // does): Figures::rounded(3.048, 1) is "3,0", Figures::rounded(20.5, 0) "20".
+  [[nodiscard]] static Figures rounded(double value, int decimals) {
+    if (decimals == 0) return whole(static_cast<std::int32_t>(round_half_even(value)));
+    return tenths(static_cast<std::int32_t>(round_half_even(value * 10)));
   }
   // A whole number: Figures::whole(996) is "996", Figures::whole(-330) "-330".
   [[nodiscard]] static Figures whole(std::int32_t value) {

@@ -40,8 +40,8 @@ std::optional<Pressure> pressure_value(TextView t) {
 int both_units(Pressure first, TextView first_unit, double factor, TextView second_unit, int count,
                Text& line) {
   // Both values fit easily: they have passed the range checks.
-  return write_line(line, count, kQfeOpening, *decimal_text(first.value, first.decimals),
-                    first_unit, U" (", *decimal_text(first.value * factor, first.decimals),
+  return write_line(line, count, kQfeOpening, Figures::rounded(first.value, first.decimals),
+                    first_unit, U" (", Figures::rounded(first.value * factor, first.decimals),
                     second_unit, U")");
 }
 

@@ -86,15 +86,16 @@ bool is_signed_tenths(TextView t) {
 // The tenths of `t`, which is_signed_tenths: "1049" -> "-4,9".
 Figures signed_tenths(TextView t) { return Figures::written_tenths(t.substr(1), t[0] == U'1'); }
 
-// Hundredths of an inch as millimetres to one decimal after a space; none at all is a
-// trace: precipitation_amount(U"0012") == U" 3,0 мм", precipitation_amount(U"0000") ==
-// U": следы".
-std::optional<Text> precipitation_amount(TextView digits) {
+// The line of an amount of precipitation or ice, `digits` (at most four) hundredths of an
+// inch, as millimetres to one decimal; none at all is a trace: "осадки за час 3,0 мм.",
+// "осадки за час: следы.".
+int write_amount(Text& line, TextView what, TextView period, TextView digits) {
   const auto hundredths = digits_value(digits);
-  if (!hundredths) return std::nullopt;
-  if (*hundredths == 0) return Text(U": следы");
-  return cat(U" ", *decimal_text(*hundredths / kHundredthsPerInch * kMillimetresPerInch, 1),
-             U" мм");
+  if (!hundredths) return 0;
+  if (*hundredths == 0) return write_line(line, 1, what, period, U": следы");
+  return write_line(line, 1, what, period, U" ",
+                    Figures::rounded(*hundredths / kHundredthsPerInch * kMillimetresPerInch, 1),
+                    U" мм");
 }
 
 int read_sea_level_pressure(TextView group, Text& line) {
@@ -170,9 +171,7 @@ int read_precipitation(TextView group, TextView period, Text& line) {
   if (group.size() != 5) return 0;
   const TextView digits = group.substr(1);
   if (same(digits, U"////"sv)) return write_line(line, 1, U"осадки ", period, U" не определены");
-  const auto amount = precipitation_amount(digits);
-  if (!amount) return 0;
-  return write_line(line, 1, U"осадки ", period, *amount);
+  return write_amount(line, U"осадки ", period, digits);
 }
 
 int read_extreme(TextView group, TextView words, Text& line) {
@@ -188,7 +187,7 @@ int read_four(TextView group, Text& line) {
     const auto inches = digits_value(group.substr(2));
     if (!inches) return 0;
     return write_line(line, 1, U"высота снежного покрова ",
-                      *decimal_text(*inches * kCentimetresPerInch, 0), U" см");
+                      Figures::rounded(*inches * kCentimetresPerInch, 0), U" см");
   }
   if (group.size() != 9) return 0;
   const TextView maximum = group.substr(1, 4);
@@ -215,9 +214,7 @@ int read_ice_accretion(TextView group, Text& line) {
     default:
       return 0;
   }
-  const auto amount = precipitation_amount(group.substr(2));
-  if (!amount) return 0;
-  return write_line(line, 1, U"отложение льда ", period, *amount);
+  return write_amount(line, U"отложение льда ", period, group.substr(2));
 }
 
 // ---- Remarks of several groups ----
@@ -594,7 +591,7 @@ int read_reduced_pressure(TextView group, Text& line) {
   if (hectopascals < kLeastSeaLevelPressure || hectopascals > kMostSeaLevelPressure) {
     return 0;
   }
-  return write_line(line, 1, U"приведённое давление ", *decimal_text(hectopascals, 0), U" мБар");
+  return write_line(line, 1, U"приведённое давление ", Figures::rounded(hectopascals, 0), U" мБар");
 }
 
 int read_pair(Groups groups, Text& line) {

@@ -35,6 +35,17 @@ void recycle(Text&& line);
 // report it may look at. Nothing when the first group is not one it knows.
 using Reader = std::optional<Reading> (*)(std::span<const TextView> groups);
 
+// A piece of a line as a view: a string literal by its known length (no search for its
+// end), anything else as it converts.
+template <std::size_t N>
+[[nodiscard]] constexpr TextView piece(const char32_t (&literal)[N]) {
+  return {literal, N - 1};
+}
+template <typename Piece>
+[[nodiscard]] constexpr TextView piece(const Piece& p) {
+  return TextView(p);
+}
+
 // ---- Numbers read from groups (strict: no sign, space, hexadecimal or exponent) ----
 
 // The value of one to nine decimal digits: digits_value(U"0996") == 996.
