@@ -85,7 +85,11 @@ Text line_buffer(std::size_t size) {
   if (kept.count == 0) return Text(size, U'\0');
   Text line = std::move(kept.texts[--kept.count]);
   // Characters are not cleared first: resizing writes only those beyond the old length.
-  line.resize(size);
+  if (size == 0) {
+    line.clear();
+  } else {
+    line.resize(size);
+  }
   return line;
 }
 
