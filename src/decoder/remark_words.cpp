@@ -59,8 +59,6 @@ std::optional<std::int32_t> degrees_value(TextView three_digits) {
   return degrees;
 }
 
-TextView group_at(Groups groups, std::size_t i) { return i < groups.size() ? groups[i] : U""; }
-
 int end_line(Text& line, int count) {
   if (line.empty() || line.back() != U'.') line.push_back(U'.');
   line.front() = capital(line.front());

@@ -20,7 +20,9 @@ using Groups = std::span<const TextView>;
 
 // The group at `i`, or the empty text past the end: a reader may look ahead without
 // counting first. group_at({U"PK", U"WND"}, 2) == U"".
-[[nodiscard]] TextView group_at(Groups groups, std::size_t i);
+[[nodiscard]] inline TextView group_at(Groups groups, std::size_t i) {
+  return i < groups.size() ? groups.data()[i] : TextView{};
+}
 
 // A decimal digit, 0 to 9.
 [[nodiscard]] constexpr bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }

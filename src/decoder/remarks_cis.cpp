@@ -158,7 +158,7 @@ int read_qfe(Groups groups, Text& line) {
 std::optional<Reading> read_qfe(Groups groups) { return as_reading(read_qfe, groups); }
 
 int read_cis_remark(Groups groups, Text& line) {
-  if (groups.empty() || !may_start_cis_remark(groups[0])) return 0;
+  if (groups.empty() || groups[0].empty()) return 0;
   const TextView first = groups[0];
   switch (first[0]) {
     case U'Q':

@@ -717,7 +717,7 @@ int read_digits(TextView first, Text& line) {
 }  // namespace
 
 int read_na_remark(Groups groups, Text& line) {
-  if (groups.empty() || !may_start_na_remark(groups[0])) return 0;
+  if (groups.empty() || groups[0].empty()) return 0;
   const TextView first = groups[0];
   if (is_digit(first[0])) {
     if (const int coded = read_digits(first, line)) return coded;

@@ -399,7 +399,7 @@ int read_cloud_types(TextView group, Text& line) {
 }  // namespace
 
 int read_weather_remark(Groups groups, Text& line) {
-  if (groups.empty() || !may_start_weather_remark(groups[0])) return 0;
+  if (groups.empty() || groups[0].empty()) return 0;
   const TextView first = groups[0];
   if (is_digit(first[0])) {
     if (first[0] == U'8' && first.size() == 5 && first[1] == U'/') {
