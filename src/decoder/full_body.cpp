@@ -509,7 +509,7 @@ std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
               U", максимальная ", range_text(*second, feet), tendency_words, U".");
 }
 
-bool cloud_type_line(TextView group, Text& line) {
+bool cloud_type_line(TextView group, Line& line) {
   const auto cloud = cloud_of(group);
   if (!cloud || cloud->amount == nullptr || !cloud->base) return false;
   // type_sentence() without the space that joins it to another sentence.
@@ -526,9 +526,9 @@ bool cloud_type_line(TextView group, Text& line) {
 }
 
 std::optional<Text> cloud_type_line(TextView group) {
-  Text line;
+  Line line;
   if (!cloud_type_line(group, line)) return std::nullopt;
-  return line;
+  return line.release();
 }
 
 std::optional<Reading> read_body_group(std::span<const TextView> groups) {

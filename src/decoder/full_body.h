@@ -54,6 +54,6 @@ namespace vorlaks {
 // that is not a cloud group with an amount and a base.
 [[nodiscard]] std::optional<Text> cloud_type_line(TextView group);
 // The same, written into `line`: whether there is one (`line` holds anything when not).
-[[nodiscard]] bool cloud_type_line(TextView group, Text& line);
+[[nodiscard]] bool cloud_type_line(TextView group, Line& line);
 
 }  // namespace vorlaks

@@ -18,6 +18,11 @@ constexpr TextView kRemarksGroup = U"RMK";
 constexpr TextView kRunwayRangeSentence = U"Видимость на ВПП";
 constexpr TextView kMetres = U" м.";
 
+// The line of each remark and added cloud type, written in room that one walk after another
+// on the same thread keeps, so that it is allocated once; a buffer, whose characters no walk
+// reads before it writes them.
+thread_local Line walk_line;
+
 // The most groups one reading takes ("TDZ R01/29004G06MPS END R01/27003G05MPS" is four).
 constexpr int kGroupsAhead = 8;
 
@@ -167,17 +172,7 @@ void decode_in_full(GroupList& groups) {
   int remarks = -1;
   Entries entries(groups);
   Ahead ahead(entries);
-  // The line of each remark and added cloud type, written into room kept from report to
-  // report and taken when one is first written.
-  Text line;
-  bool line_taken = false;
-  const auto take_line = [&line, &line_taken]() -> Text& {
-    if (!line_taken) {
-      line = line_buffer(0);
-      line_taken = true;
-    }
-    return line;
-  };
+  Line& line = walk_line;
   int size = groups.size();
   for (int i = 0; i < size; ++i) {
     if (!ahead.holds(i)) {
@@ -197,7 +192,7 @@ void decode_in_full(GroupList& groups) {
             }
           }
         } else if (may_have_dropped_a_type(origin, e.text)) {
-          if (cloud_type_line(origin, take_line())) {
+          if (cloud_type_line(origin, line)) {
             groups.insert(i + 1, line);
             ++size;
             entries.forget();
@@ -213,7 +208,7 @@ void decode_in_full(GroupList& groups) {
     // shown); after the last one, a remark is tried first (CIS stations write runway-state
     // groups there too).
     const std::span<const TextView> shown = ahead.from(i, size);
-    int taken = remarks >= 0 && i > remarks ? read_remark(shown, take_line()) : 0;
+    int taken = remarks >= 0 && i > remarks ? read_remark(shown, line) : 0;
     if (taken > 0) {
       groups.replace(i, line);
     } else if (std::optional<Reading> reading = read_body_group(shown)) {
@@ -232,7 +227,6 @@ void decode_in_full(GroupList& groups) {
     }
     if (i < remarks) remarks -= taken - 1;
   }
-  if (line_taken) recycle(std::move(line));
 }
 
 }  // namespace vorlaks

@@ -40,7 +40,7 @@ bool is_sector(TextView group) {
 }
 
 // Appends the sector `group` (is_sector) as "север – северо-восток".
-void append_sector(TextView group, Text& line) {
+void append_sector(TextView group, Line& line) {
   while (true) {
     const std::size_t dash = group.find(U'-');
     line.append(*compass_name(group.substr(0, dash)));
@@ -59,32 +59,34 @@ std::optional<std::int32_t> degrees_value(TextView three_digits) {
   return degrees;
 }
 
-int end_line(Text& line, int count) {
+int end_line(Line& line, int count) {
   if (line.empty() || line.back() != U'.') line.push_back(U'.');
   line.front() = capital(line.front());
   return count;
 }
 
 Reading reading_from(Text line, int count) {
-  end_line(line, count);
+  if (line.empty() || line.back() != U'.') line.push_back(U'.');
+  line.front() = capital(line.front());
   return Reading{std::move(line), count};
 }
 
-int adopt(std::optional<Reading>&& reading, Text& line) {
+int adopt(std::optional<Reading>&& reading, Line& line) {
   if (!reading) return 0;
-  line.swap(reading->line);
+  line.assign(reading->line);
   recycle(std::move(reading->line));
   return reading->groups;
 }
 
 std::optional<Reading> as_reading(LineWriter read, Groups groups) {
-  Text line = line_buffer(0);
+  Line line(line_buffer(0));
   const int count = read(groups, line);
+  Text text = line.release();
   if (count == 0) {
-    recycle(std::move(line));
+    recycle(std::move(text));
     return std::nullopt;
   }
-  return Reading{std::move(line), count};
+  return Reading{std::move(text), count};
 }
 
 std::optional<Text> at_time(TextView hhmm_or_mm) {
@@ -145,7 +147,7 @@ std::optional<Text> wind_line(TextView opening, TextView group) {
   return std::nullopt;
 }
 
-int append_places(Groups groups, Text& line) {
+int append_places(Groups groups, Line& line) {
   bool any = false;         // a place or a list of directions is written
   bool directions = false;  // a list of directions is open
   TextView joint = U", ";
@@ -185,10 +187,10 @@ int append_places(Groups groups, Text& line) {
 }
 
 std::optional<Phrase> read_places(Groups groups) {
-  Phrase phrase;
-  phrase.groups = append_places(groups, phrase.text);
-  if (phrase.groups == 0) return std::nullopt;
-  return phrase;
+  Line line;
+  const int taken = append_places(groups, line);
+  if (taken == 0) return std::nullopt;
+  return Phrase{line.release(), taken};
 }
 
 std::optional<Text> miles_text(TextView whole, TextView fraction) {

@@ -99,7 +99,7 @@ class CodeIndex {
 // Writes the pieces joined into `line` as one sentence and gives `count`; no piece may be a
 // view into `line`: write_line(line, 2, U"горы ", U"закрыты") == 2, line == U"Горы закрыты.".
 template <typename... Pieces>
-int write_line(Text& line, int count, const Pieces&... pieces) {
+int write_line(Line& line, int count, const Pieces&... pieces) {
   const std::array<TextView, sizeof...(Pieces)> views{piece(pieces)...};
   std::size_t size = 0;
   for (const TextView v : views) size += v.size();
@@ -122,33 +122,34 @@ int write_line(Text& line, int count, const Pieces&... pieces) {
 
 // Makes `line`, which a reader has built, a sentence in place (its first letter capitalised,
 // a full stop at its end unless it has one) and gives `count`.
-int end_line(Text& line, int count);
+int end_line(Line& line, int count);
 
 // The line of a reading made as a value given to `line`: how many groups it stands for, 0
 // for none. For the rarer remarks, whose readers make their lines as values.
-int adopt(std::optional<Reading>&& reading, Text& line);
+int adopt(std::optional<Reading>&& reading, Line& line);
 
 // A reader that writes in place, for a caller that wants the reading as a value:
 // as_reading(read_na_remark, groups).
-using LineWriter = int (*)(Groups groups, Text& line);
+using LineWriter = int (*)(Groups groups, Line& line);
 [[nodiscard]] std::optional<Reading> as_reading(LineWriter read, Groups groups);
 
 // A Reading of `count` groups whose line is the pieces joined into one sentence:
 // reading(2, U"горы ", U"закрыты") == {U"Горы закрыты.", 2}.
 template <typename... Pieces>
 [[nodiscard]] Reading reading(int count, const Pieces&... pieces) {
-  Text line = line_buffer(0);
+  Line line(line_buffer(0));
   write_line(line, count, pieces...);
-  return Reading{std::move(line), count};
+  return Reading{line.release(), count};
 }
 
 // A Reading of `count` groups whose line a reader has built: it becomes a sentence in place,
 // its first letter capitalised and a full stop at its end unless it has one.
 [[nodiscard]] Reading reading_from(Text line, int count);
 
-// Appends the pieces to `line`, each as piece() views it: append_all(line, U" ", name).
-template <typename... Pieces>
-void append_all(Text& line, const Pieces&... pieces) {
+// Appends the pieces to `line`, a Line or a text, each as piece() views it:
+// append_all(line, U" ", name).
+template <typename Out, typename... Pieces>
+void append_all(Out& line, const Pieces&... pieces) {
   (line.append(piece(pieces)), ...);
 }
 
@@ -253,7 +254,7 @@ struct Phrase {
 };
 [[nodiscard]] std::optional<Phrase> read_places(Groups groups);
 // The same words appended to `line`: the groups they took, 0 (and nothing appended) for none.
-[[nodiscard]] int append_places(Groups groups, Text& line);
+[[nodiscard]] int append_places(Groups groups, Line& line);
 
 // Statute miles as the default mode writes visibilities: whole miles as whole kilometres
 // ("2" -> "3 км"), a fraction, with or without whole miles, as metres cut down to tens

@@ -38,7 +38,7 @@ std::optional<Pressure> pressure_value(TextView t) {
 
 // The line of a pressure in both units, for `count` groups.
 int both_units(Pressure first, TextView first_unit, double factor, TextView second_unit, int count,
-               Text& line) {
+               Line& line) {
   // Both values fit easily: they have passed the range checks.
   return write_line(line, count, kQfeOpening, Figures::rounded(first.value, first.decimals),
                     first_unit, U" (", Figures::rounded(first.value * factor, first.decimals),
@@ -46,7 +46,7 @@ int both_units(Pressure first, TextView first_unit, double factor, TextView seco
 }
 
 // "QFE747/0996": millimetres of mercury, then the same pressure in hectopascals.
-int qfe_pair(TextView millimetres, TextView hectopascals, Text& line) {
+int qfe_pair(TextView millimetres, TextView hectopascals, Line& line) {
   if (millimetres.size() != 3 || hectopascals.size() < 3 || hectopascals.size() > 4) return 0;
   const auto mm = digits_value(millimetres);
   const auto hpa = digits_value(hectopascals);
@@ -59,7 +59,7 @@ int qfe_pair(TextView millimetres, TextView hectopascals, Text& line) {
 }
 
 // One pressure whose unit its value tells (see above), for `count` groups.
-int qfe_single(TextView t, int count, Text& line) {
+int qfe_single(TextView t, int count, Line& line) {
   const auto pressure = pressure_value(t);
   if (!pressure) return 0;
   const bool four_digits = t.size() == 4 && pressure->decimals == 0;
@@ -74,7 +74,7 @@ int qfe_single(TextView t, int count, Text& line) {
 }
 
 // "QBB200": the cloud base in metres.
-int read_qbb(TextView group, Text& line) {
+int read_qbb(TextView group, Line& line) {
   const TextView metres = group.substr(3);
   if (metres.size() < 3 || metres.size() > 4) return 0;
   const auto value = digits_value(metres);
@@ -99,7 +99,7 @@ constexpr Obscured kObscured[] = {
     {U"OBST", U"OBSC", U"", U"препятствия закрыты"},
 };
 
-int read_obscured(Groups groups, Text& line) {
+int read_obscured(Groups groups, Line& line) {
   for (const Obscured& o : kObscured) {
     if (!same(groups[0], o.first) || !same(group_at(groups, 1), o.second)) continue;
     if (o.third.empty()) return write_line(line, 2, o.words);
@@ -131,7 +131,7 @@ constexpr WindPlace kWindPlaces[] = {
 };
 
 // "TDZ R01/29004G06MPS", "MID 09008G11MPS", "END R01/27003G05MPS".
-int read_place_wind(Groups groups, Text& line) {
+int read_place_wind(Groups groups, Line& line) {
   for (const WindPlace& p : kWindPlaces) {
     if (!same(groups[0], p.code)) continue;
     const TextView wind = group_at(groups, 1);
@@ -146,7 +146,7 @@ int read_place_wind(Groups groups, Text& line) {
 
 }  // namespace
 
-int read_qfe(Groups groups, Text& line) {
+int read_qfe(Groups groups, Line& line) {
   if (groups.empty() || !has_prefix(groups[0], U"QFE"sv)) return 0;
   const TextView rest = groups[0].substr(3);
   if (rest.empty()) return qfe_single(group_at(groups, 1), 2, line);
@@ -157,7 +157,7 @@ int read_qfe(Groups groups, Text& line) {
 
 std::optional<Reading> read_qfe(Groups groups) { return as_reading(read_qfe, groups); }
 
-int read_cis_remark(Groups groups, Text& line) {
+int read_cis_remark(Groups groups, Line& line) {
   if (groups.empty() || groups[0].empty()) return 0;
   const TextView first = groups[0];
   switch (first[0]) {

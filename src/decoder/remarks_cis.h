@@ -37,11 +37,11 @@ namespace vorlaks {
   }
 }
 // The same, written into `line`: how many groups it stands for, 0 for none.
-[[nodiscard]] int read_cis_remark(Groups groups, Text& line);
+[[nodiscard]] int read_cis_remark(Groups groups, Line& line);
 
 // The pressure at aerodrome level alone, for a reader of report groups too:
 // {U"QFE", U"872.9"} -> "Давление на уровне аэродрома 872,9 мБар (654,7 мм рт. ст.).", 2.
 [[nodiscard]] std::optional<Reading> read_qfe(Groups groups);
-[[nodiscard]] int read_qfe(Groups groups, Text& line);
+[[nodiscard]] int read_qfe(Groups groups, Line& line);
 
 }  // namespace vorlaks

@@ -13,7 +13,7 @@ namespace {
 
 // The remark at the front of `groups`: CIS remarks first, then North-American ones, then
 // weather and clouds; a family is asked only when its remarks may start with the group.
-int read_any(Groups groups, Text& line) {
+int read_any(Groups groups, Line& line) {
   const TextView first = groups[0];
   if (may_start_cis_remark(first)) {
     if (const int cis = read_cis_remark(groups, line)) return cis;
@@ -32,7 +32,7 @@ constexpr std::size_t kMostCopied = 16;
 
 }  // namespace
 
-int read_remark(std::span<const TextView> groups, Text& line) {
+int read_remark(std::span<const TextView> groups, Line& line) {
   if (groups.empty() || groups[0].empty()) return 0;
   if (!groups.back().ends_with(U'=') || groups.size() > kMostCopied) return read_any(groups, line);
   // The end-of-message sign belongs to no remark.

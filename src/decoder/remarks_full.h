@@ -23,6 +23,6 @@ namespace vorlaks {
 // The same, written into `line`, a text that the caller keeps from remark to remark so that
 // its room is allocated once: how many groups the line stands for, 0 when the first group
 // starts no remark it knows (`line` then holds anything).
-[[nodiscard]] int read_remark(std::span<const TextView> groups, Text& line);
+[[nodiscard]] int read_remark(std::span<const TextView> groups, Line& line);
 
 }  // namespace vorlaks

@@ -89,7 +89,7 @@ Figures signed_tenths(TextView t) { return Figures::written_tenths(t.substr(1), 
 // The line of an amount of precipitation or ice, `digits` (at most four) hundredths of an
 // inch, as millimetres to one decimal; none at all is a trace: "осадки за час 3,0 мм.",
 // "осадки за час: следы.".
-int write_amount(Text& line, TextView what, TextView period, TextView digits) {
+int write_amount(Line& line, TextView what, TextView period, TextView digits) {
   const auto hundredths = digits_value(digits);
   if (!hundredths) return 0;
   if (*hundredths == 0) return write_line(line, 1, what, period, U": следы");
@@ -98,7 +98,7 @@ int write_amount(Text& line, TextView what, TextView period, TextView digits) {
                     U" мм");
 }
 
-int read_sea_level_pressure(TextView group, Text& line) {
+int read_sea_level_pressure(TextView group, Line& line) {
   // "SLP186": tenths of a hectopascal without the leading 9 or 10; 500 to 999 are 950,0 to
   // 999,9 hPa, and 000 to 499 are 1000,0 to 1049,9 hPa.
   if (group.size() != 6 || !is_digit(group[3]) || !is_digit(group[4]) || !is_digit(group[5])) {
@@ -115,7 +115,7 @@ int read_sea_level_pressure(TextView group, Text& line) {
                     U" мБар");
 }
 
-int read_exact_temperature(TextView group, Text& line) {
+int read_exact_temperature(TextView group, Line& line) {
   // "T01561049", or "T0156" and "T0156////" when the dew point is missing.
   if (group.size() != 5 && group.size() != 9) return 0;
   const TextView temperature = group.substr(1, 4);
@@ -148,7 +148,7 @@ constexpr Characteristic kCharacteristics[] = {
 };
 
 // "appp": the characteristic a and the change in tenths of a hectopascal.
-int read_tendency(TextView appp, Text& line) {
+int read_tendency(TextView appp, Line& line) {
   if (appp.size() != 4 || appp[0] < U'0' || appp[0] > U'8') return 0;
   const TextView ppp = appp.substr(1);
   const auto tenths = digits_value(ppp);
@@ -167,14 +167,14 @@ int read_tendency(TextView appp, Text& line) {
 }
 
 // "P0012", "60012", "6////", "70012": precipitation over an hour, three or six hours, a day.
-int read_precipitation(TextView group, TextView period, Text& line) {
+int read_precipitation(TextView group, TextView period, Line& line) {
   if (group.size() != 5) return 0;
   const TextView digits = group.substr(1);
   if (same(digits, U"////"sv)) return write_line(line, 1, U"осадки ", period, U" не определены");
   return write_amount(line, U"осадки ", period, digits);
 }
 
-int read_extreme(TextView group, TextView words, Text& line) {
+int read_extreme(TextView group, TextView words, Line& line) {
   if (group.size() != 5) return 0;
   const TextView value = group.substr(1);
   if (!is_signed_tenths(value)) return 0;
@@ -182,7 +182,7 @@ int read_extreme(TextView group, TextView words, Text& line) {
 }
 
 // "4/012": snow depth in inches; "4sTTTsTTT": the day's maximum and minimum.
-int read_four(TextView group, Text& line) {
+int read_four(TextView group, Line& line) {
   if (group.size() == 5 && group[1] == U'/') {
     const auto inches = digits_value(group.substr(2));
     if (!inches) return 0;
@@ -198,7 +198,7 @@ int read_four(TextView group, Text& line) {
 }
 
 // "I1001": ice accretion over 1, 3 or 6 hours, in hundredths of an inch.
-int read_ice_accretion(TextView group, Text& line) {
+int read_ice_accretion(TextView group, Line& line) {
   if (group.size() != 5) return 0;
   TextView period;
   switch (group[1]) {
@@ -220,7 +220,7 @@ int read_ice_accretion(TextView group, Text& line) {
 // ---- Remarks of several groups ----
 
 // "PK WND 27039/1251" or "PK WND 27039/51".
-int read_peak_wind(Groups groups, Text& line) {
+int read_peak_wind(Groups groups, Line& line) {
   if (!same(group_at(groups, 1), U"WND"sv)) return 0;
   const TextView g = group_at(groups, 2);
   const std::size_t slash = g.find(U'/');
@@ -264,7 +264,7 @@ std::optional<Text> feet_as_metres(TextView group) {
 }
 
 // "DENSITY ALT 3000FT".
-int read_density_altitude(Groups groups, Text& line) {
+int read_density_altitude(Groups groups, Line& line) {
   if (!same(group_at(groups, 1), U"ALT"sv)) return 0;
   const TextView value = group_at(groups, 2);
   if (same(value, U"MISG"sv)) return write_line(line, 3, U"нет данных о высоте по плотности");
@@ -274,7 +274,7 @@ int read_density_altitude(Groups groups, Text& line) {
 }
 
 // "SOG 12": snow on the ground, in centimetres.
-int read_snow_on_ground(Groups groups, Text& line) {
+int read_snow_on_ground(Groups groups, Line& line) {
   const TextView value = group_at(groups, 1);
   if (value.size() > 3) return 0;
   const auto centimetres = digits_value(value);
@@ -579,7 +579,7 @@ std::optional<Reading> read_last_observation(Groups groups) {
 }
 
 // "A2992" and "Q1013" in remarks: the pressure reduced to sea level, worded as in the report.
-int read_reduced_pressure(TextView group, Text& line) {
+int read_reduced_pressure(TextView group, Line& line) {
   if (group.size() != 5) return 0;
   const auto value = digits_value(group.substr(1));
   if (!value) return 0;
@@ -594,7 +594,7 @@ int read_reduced_pressure(TextView group, Text& line) {
   return write_line(line, 1, U"приведённое давление ", Figures::rounded(hectopascals, 0), U" мБар");
 }
 
-int read_pair(Groups groups, Text& line) {
+int read_pair(Groups groups, Line& line) {
   const TextView second = group_at(groups, 1);
   // Every second word of the table starts with E, M or A (EST, ESTD, ESTMD, MISG, ALOFT).
   if (second.size() < 3 || (second[0] != U'E' && second[0] != U'M' && second[0] != U'A')) {
@@ -607,7 +607,7 @@ int read_pair(Groups groups, Text& line) {
 }
 
 // A letter and four or more digits: "A2992", "I1001", "P0012", "Q1013", "T01561049".
-int read_coded_letters(TextView first, Text& line) {
+int read_coded_letters(TextView first, Line& line) {
   switch (first[0]) {
     case U'A':
     case U'Q':
@@ -624,7 +624,7 @@ int read_coded_letters(TextView first, Text& line) {
 }
 
 // Remarks of words, which are neither coded groups, pairs nor fixed remarks.
-int read_words(Groups groups, Text& line) {
+int read_words(Groups groups, Line& line) {
   const TextView first = groups[0];
   switch (first[0]) {
     case U'A':
@@ -691,7 +691,7 @@ int read_words(Groups groups, Text& line) {
   }
 }
 
-int read_digits(TextView first, Text& line) {
+int read_digits(TextView first, Line& line) {
   switch (first[0]) {
     case U'1':
       return read_extreme(first, U"максимальная температура за 6 часов ", line);
@@ -716,7 +716,7 @@ int read_digits(TextView first, Text& line) {
 
 }  // namespace
 
-int read_na_remark(Groups groups, Text& line) {
+int read_na_remark(Groups groups, Line& line) {
   if (groups.empty() || groups[0].empty()) return 0;
   const TextView first = groups[0];
   if (is_digit(first[0])) {

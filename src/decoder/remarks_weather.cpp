@@ -66,7 +66,7 @@ constexpr Named kDistances[] = {
 
 // "LTG", "LTGICCG", "LTNG": lightning, with its kinds in brackets, appended to `line`.
 // Whether the group is one.
-bool append_lightning(TextView group, Text& line) {
+bool append_lightning(TextView group, Line& line) {
   TextView kinds;
   if (has_prefix(group, U"LTG"sv)) {
     kinds = group.substr(3);
@@ -91,7 +91,7 @@ bool append_lightning(TextView group, Text& line) {
 
 // Appends the name of the phenomenon `group` to `line`: whether its name is plural; nothing
 // (and anything appended) when it is none.
-std::optional<bool> append_subject(TextView group, Text& line) {
+std::optional<bool> append_subject(TextView group, Line& line) {
   if (append_lightning(group, line)) return true;
   for (const Subject& s : kSubjects) {
     if (same(s.code, group)) {
@@ -108,7 +108,7 @@ std::optional<bool> append_subject(TextView group, Text& line) {
 
 // "MOV E", "MOVD NE", "MOV UNKN", "STNRY": how the phenomenon moves, appended to `line`
 // after ", "; the groups taken, 0 (and nothing appended) for none.
-int append_movement(Groups groups, Text& line) {
+int append_movement(Groups groups, Line& line) {
   const TextView first = group_at(groups, 0);
   if (same(first, U"STNRY"sv)) {
     line.append(U", без смещения");
@@ -127,7 +127,7 @@ int append_movement(Groups groups, Text& line) {
 }
 
 // "[OCNL] LTGICCG [DSNT] [SE AND S] [MOV E]", "VCSH", "CB DSNT NW", "TS OHD MOV E".
-int read_phenomenon(Groups groups, Text& line) {
+int read_phenomenon(Groups groups, Line& line) {
   std::size_t i = 0;
   const TextView qualifier = name_in(kQualifiers, groups[0]);
   if (!qualifier.empty()) ++i;
@@ -200,7 +200,7 @@ constexpr Named kWeather[] = {
 
 // "RAB15E30", "FZDZB1159E16", "RAE42SNB42": each phenomenon with the times it began (B)
 // and ended (E), as minutes of the hour or as a clock time.
-int read_begin_end(TextView group, Text& line) {
+int read_begin_end(TextView group, Line& line) {
   line.clear();
   std::size_t i = 0;
   while (i < group.size()) {
@@ -247,7 +247,7 @@ std::optional<TextView> layer_name(TextView code) {
 }
 
 // "SC2TCU2AC3": cloud types (or what hides the sky) with their oktas, layer by layer.
-int read_layers(TextView group, Text& line) {
+int read_layers(TextView group, Line& line) {
   line.assign(U"облачность по слоям: ");
   std::size_t i = 0;
   while (i < group.size()) {
@@ -266,7 +266,7 @@ int read_layers(TextView group, Text& line) {
 }
 
 // "CU TR": a trace of a cloud type.
-int read_trace(Groups groups, Text& line) {
+int read_trace(Groups groups, Line& line) {
   if (!same(group_at(groups, 1), U"TR"sv)) return 0;
   const auto name = layer_name(groups[0]);
   if (!name) return 0;
@@ -275,7 +275,7 @@ int read_trace(Groups groups, Text& line) {
 }
 
 // "1CU015": oktas, the cloud type and the base in hundreds of feet.
-int read_typed_layer(TextView group, Text& line) {
+int read_typed_layer(TextView group, Line& line) {
   if (group.size() < 6 || group[0] < U'1' || group[0] > U'8') return 0;
   const TextView code = group.substr(1, group.size() - 4);
   const auto name = cloud_type_name(code);
@@ -296,7 +296,7 @@ constexpr Named kAmounts[] = {
 
 // "FEW020", "BKN022///", "SCT040CB": a layer as the report's sky groups give it; "BKN023 V
 // SCT": a layer whose amount varies.
-int read_cloud_layer(Groups groups, Text& line) {
+int read_cloud_layer(Groups groups, Line& line) {
   const TextView group = groups[0];
   const TextView amount = name_in(kAmounts, group.substr(0, 3));
   if (amount.empty() || group.size() < 6) return 0;
@@ -322,7 +322,7 @@ int read_cloud_layer(Groups groups, Text& line) {
 
 // "OVC" alone: the total cloud amount (Italian and Austrian stations); "BKN V SCT": an
 // amount that varies.
-int read_amount(Groups groups, Text& line) {
+int read_amount(Groups groups, Line& line) {
   const TextView amount = name_in(kAmounts, groups[0]);
   if (amount.empty()) return 0;
   if (same(group_at(groups, 1), U"V"sv)) {
@@ -386,7 +386,7 @@ std::optional<TextView> cloud_figure(char32_t figure, std::span<const TextView, 
   return names[figure - U'0'];
 }
 
-int read_cloud_types(TextView group, Text& line) {
+int read_cloud_types(TextView group, Line& line) {
   if (group.size() != 5 || group[1] != U'/') return 0;
   const auto low = cloud_figure(group[2], kLowClouds);
   const auto middle = cloud_figure(group[3], kMiddleClouds);
@@ -398,7 +398,7 @@ int read_cloud_types(TextView group, Text& line) {
 
 }  // namespace
 
-int read_weather_remark(Groups groups, Text& line) {
+int read_weather_remark(Groups groups, Line& line) {
   if (groups.empty() || groups[0].empty()) return 0;
   const TextView first = groups[0];
   if (is_digit(first[0])) {

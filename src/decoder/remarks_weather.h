@@ -49,6 +49,6 @@ namespace vorlaks {
   }
 }
 // The same, written into `line`: how many groups it stands for, 0 for none.
-[[nodiscard]] int read_weather_remark(Groups groups, Text& line);
+[[nodiscard]] int read_weather_remark(Groups groups, Line& line);
 
 }  // namespace vorlaks

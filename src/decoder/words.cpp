@@ -1,5 +1,6 @@
 #include "words.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -97,6 +98,17 @@ void recycle(Text&& line) {
   if (kept.count < kKeptBuffers && line.capacity() <= kLargestKept) {
     kept.texts[kept.count++] = std::move(line);
   }
+}
+
+Text Line::release() {
+  room_.resize(size_);
+  size_ = 0;
+  return std::move(room_);
+}
+
+void Line::grow(std::size_t n) {
+  // The whole room that the text holds, and at least twice what the line had.
+  room_.resize(std::max({n, 2 * room_.size(), room_.capacity()}));
 }
 
 std::optional<std::int32_t> digits_value(TextView t) {

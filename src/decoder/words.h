@@ -31,6 +31,57 @@ struct Reading {
 [[nodiscard]] Text line_buffer(std::size_t size);
 void recycle(Text&& line);
 
+// A line that a reader writes in place, in room kept from line to line: the characters past
+// the line stay in the room, so a line shorter than the one before costs nothing to cut and
+// a longer one fills only the room it adds. A reader writes into it as into a text, and
+// `TextView(line)` is the line; no piece written may be a view into the line itself.
+class Line {
+ public:
+  Line() = default;
+  // The line, empty, in `room`: Line line(line_buffer(0)).
+  explicit Line(Text room) : room_(std::move(room)) {}
+
+  [[nodiscard]] std::size_t size() const { return size_; }
+  [[nodiscard]] bool empty() const { return size_ == 0; }
+  [[nodiscard]] char32_t* data() { return room_.data(); }
+  // The first and the last character, of a line that is not empty.
+  [[nodiscard]] char32_t& front() { return room_.data()[0]; }
+  [[nodiscard]] char32_t back() const { return room_.data()[size_ - 1]; }
+  // Not explicit: the line is a piece of text like any other.
+  operator TextView() const { return {room_.data(), size_}; }
+
+  // The line becomes `n` characters long: cut, or longer by characters still to be written.
+  void resize(std::size_t n) {
+    if (n > room_.size()) grow(n);
+    size_ = n;
+  }
+  void clear() { size_ = 0; }
+  void assign(TextView t) {
+    size_ = 0;
+    append(t);
+  }
+  void append(TextView t) {
+    const std::size_t at = size_;
+    resize(at + t.size());
+    TextView::traits_type::copy(room_.data() + at, t.data(), t.size());
+  }
+  void push_back(char32_t c) {
+    resize(size_ + 1);
+    room_.data()[size_ - 1] = c;
+  }
+  void pop_back() { --size_; }
+
+  // The line as a text, which takes the room with it: for a reading as a value, or to give
+  // the room back to the kept buffers.
+  [[nodiscard]] Text release();
+
+ private:
+  void grow(std::size_t n);
+
+  Text room_;
+  std::size_t size_ = 0;
+};
+
 // A reader of the full mode: the groups from the one to read to the end of the part of the
 // report it may look at. Nothing when the first group is not one it knows.
 using Reader = std::optional<Reading> (*)(std::span<const TextView> groups);
