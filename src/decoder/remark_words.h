@@ -176,6 +176,17 @@ class Figures {
   [[nodiscard]] static Figures written_tenths(TextView digits, bool negative) {
     Figures f;
     const char32_t* const first = digits.data();
+    if (digits.size() == 3) {
+      // The commonest, temperatures and changes of pressure, without a loop.
+      f.push_front(first[2]);
+      f.push_front(U',');
+      f.push_front(first[1]);
+      if (first[0] != U'0') f.push_front(first[0]);
+      if (negative && (first[0] != U'0' || first[1] != U'0' || first[2] != U'0')) {
+        f.push_front(U'-');
+      }
+      return f;
+    }
     const char32_t* d = first + digits.size() - 1;
     f.push_front(*d);
     f.push_front(U',');
