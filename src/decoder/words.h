@@ -82,6 +82,39 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 // minutes to 59, and "2400" is the end of a day (a period may end then); nothing else.
 [[nodiscard]] std::optional<Text> clock_text(TextView hhmm);
 
+// A time as remarks give it, with its preposition: at_time(U"1251") == U"в 12:51";
+// at_time(U"51") == U"в 51 мин." (only the minutes of the hour). Nothing for other lengths,
+// hours past 24 or minutes past 59.
+[[nodiscard]] std::optional<Text> at_time(TextView hhmm_or_mm);
+
+// A day and time as "ddhhmmZ" or "ddhhmmUTC": day_time(U"161300Z") == U"16 числа в 13:00".
+[[nodiscard]] std::optional<Text> day_time(TextView group);
+
+// Statute miles as the default mode writes visibilities: whole miles as whole kilometres
+// ("2" -> "3 км"), a fraction, with or without whole miles, as metres cut down to tens
+// ("1/2" -> "800 м", "2 3/4" -> "4420 м"). `whole` may be empty; nothing for a value that is
+// not written in miles.
+[[nodiscard]] std::optional<Text> miles_text(TextView whole, TextView fraction);
+
+// ---- Forms of groups ----
+
+// A surface wind in knots, metres per second or kilometres per hour, exactly of its form:
+// a direction of three digits or "VRB", a speed of two or three digits, optionally "G" and a
+// gust of two or three digits; and "00000" or "/////" before the unit. is_wind(U"18015G25KT"),
+// is_wind(U"VRB03MPS"); not U"WS020/27045KT", U"1805KT" or U"18015G2KT".
+[[nodiscard]] bool is_wind(TextView group);
+
+// A varying wind direction: three digits, "V", three digits (U"240V300").
+[[nodiscard]] bool is_variable_direction(TextView group);
+
+// A visibility in statute miles in one group: whole miles of one or two digits or a fraction
+// with a divisor that is not zero, "M" or "P" before them allowed: U"10SM", U"1/2SM",
+// U"M1/4SM", U"P6SM"; not U"21/2SM" (two digits before the slash) or U"1/0SM".
+[[nodiscard]] bool is_statute_miles(TextView group);
+
+// Whole miles and a fraction written as two groups: U"1" then U"1/2SM".
+[[nodiscard]] bool is_miles_and_fraction(std::span<const TextView> groups);
+
 // ---- Words ----
 
 // The form of a noun that agrees with the count `n` in Russian: plural_form(1, U"балл",
