@@ -57,6 +57,11 @@ bool is_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
 
 bool all_digits(TextView t) { return !t.empty() && std::all_of(t.begin(), t.end(), is_digit); }
 
+// Whether a word of kWords, or RMK, may begin with `c`.
+bool starts_a_word(char32_t c) {
+  return c == U'A' || c == U'C' || c == U'N' || c == U'R' || c == U'T';
+}
+
 const Word* word_of(TextView group) {
   for (const Word& w : kWords) {
     if (group == w.code) return &w;
@@ -87,15 +92,6 @@ bool is_visibility_metres(TextView group) {
   const std::int32_t metres = *digits_value(group);
   const std::int32_t step = metres < 800 ? 50 : metres < 5000 ? 100 : 1000;
   return metres % step == 0;
-}
-
-// ddhhmmZ with a day of the month, an hour of the day and a minute of the hour.
-bool is_issue_time(TextView group) {
-  if (group.size() != 7 || !looks_like_issue_time(group)) return false;
-  const std::int32_t day = *digits_value(group.substr(0, 2));
-  const std::int32_t hour = *digits_value(group.substr(2, 2));
-  const std::int32_t minute = *digits_value(group.substr(4, 2));
-  return day >= 1 && day <= 31 && hour <= 23 && minute <= 59;
 }
 
 // "FEW030", "BKN020CB", "SCT025TCU", "OVC010///": an amount, three digits of base, and a
@@ -170,19 +166,19 @@ class ForecastWalk {
   }
 
  private:
-  // Drops the closing "=" of the first group that ends with it, or the group that is only
-  // "="; returns how many groups the forecast has.
+  // Drops the "=" that closes the forecast from the first group that ends with it, or the
+  // group that is only "="; returns how many groups the forecast has. A "=" inside a group
+  // ("A=B") closes nothing.
   std::size_t close_at_sign() {
     for (int i = 0; i < groups_.size(); ++i) {
-      const TextView group = groups_.read(i);
-      const std::size_t sign = group.find(U'=');
-      if (sign == TextView::npos) continue;
-      if (group.find_first_not_of(U'=', sign) != TextView::npos) continue;  // "A=B": malformed
-      if (sign == 0) {
+      TextView group = groups_.read(i);
+      if (group.empty() || group.back() != U'=') continue;
+      while (!group.empty() && group.back() == U'=') group.remove_suffix(1);
+      if (group.empty()) {
         groups_.erase(i);
         return static_cast<std::size_t>(i);
       }
-      groups_.replace(i, group.substr(0, sign));
+      groups_.replace(i, group);
       return static_cast<std::size_t>(i) + 1;
     }
     return static_cast<std::size_t>(groups_.size());
@@ -194,10 +190,8 @@ class ForecastWalk {
     if (k_ < end_ && is_station(input_[k_])) write_line(kStation, input_[k_], U".");
     read_type_words();  // "EGXE TAF 011221", as some old bulletins have it
     if (k_ < end_ && looks_like_issue_time(input_[k_])) {
-      const TextView time = input_[k_];
-      if (is_issue_time(time)) {
-        write_line(kIssued, time.substr(0, 2), U" числа в ", time.substr(2, 2), U":",
-                   time.substr(4, 2), kUtc);
+      if (const auto time = day_time(input_[k_])) {
+        write_line(kIssued, *time, kUtc);
       } else {
         leave();
       }
@@ -250,14 +244,14 @@ class ForecastWalk {
       groups_.replace(out_, change->line);
       return consumed(change->groups);
     }
-    if (const Word* word = word_of(group)) {
+    if (const Word* word = starts_a_word(group.front()) ? word_of(group) : nullptr) {
       // An AMD may begin a note ("AMD NOT SKED").
       if (auto note = group == U"AMD" ? read_forecast_note(ahead) : std::nullopt) {
         return write(*note);
       }
       return write_line(word->line);
     }
-    if (group == U"RMK") {
+    if (group.front() == U'R' && group == U"RMK") {
       in_remarks_ = true;
       return write_line(kRemarks);
     }
@@ -274,10 +268,12 @@ class ForecastWalk {
   // entry stands, and checked first to be of their exact form.
   bool read_by_report_stages(std::span<const TextView> ahead) {
     const TextView group = ahead.front();
-    if (is_wind(group)) {
+    const char32_t first = group.front();
+    const bool digit = is_digit(first);
+    if ((digit || first == U'V' || first == U'/') && is_wind(group)) {
       return by_stage([&] { static_cast<void>(decode_wind(groups_, out_, kSeparator)); });
     }
-    if (is_visibility_metres(group) || group == U"CAVOK") {
+    if ((digit && is_visibility_metres(group)) || group == U"CAVOK") {
       return by_stage([&] { static_cast<void>(decode_visibility(groups_, out_, kSeparator)); });
     }
     if (group == U"WND" && ahead.size() > 1) {

@@ -6,12 +6,6 @@ namespace vorlaks {
 
 namespace {
 
-bool in_range(TextView two_digits, int low, int high) {
-  if (two_digits.size() != 2) return false;
-  const auto value = digits_value(two_digits);
-  return value && *value >= low && *value <= high;
-}
-
 // ---- Temperatures ----
 
 struct TemperatureKind {
@@ -32,10 +26,10 @@ std::optional<Text> hour_text(TextView time) {
   TextView day;
   if (time.size() == 4) {
     day = time.substr(0, 2);
-    if (!in_range(day, 1, 31)) return std::nullopt;
+    if (!two_digits_in(day, 1, 31)) return std::nullopt;
     time.remove_prefix(2);
   }
-  if (!in_range(time, 0, 24)) return std::nullopt;
+  if (!two_digits_in(time, 0, 24)) return std::nullopt;
   if (day.empty()) return cat(U"в ", time, U":00");
   return cat(day, U" числа в ", time, U":00");
 }

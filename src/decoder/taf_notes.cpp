@@ -8,27 +8,20 @@ namespace {
 
 constexpr std::size_t kMostWords = 7;
 
-// What follows the words of a note.
-enum class Time {
-  kNone,
-  kBy,  // "не позднее 21 числа 14:00"
-  kAt,  // "21 числа в 14:00"
-};
-
 struct Note {
   std::array<TextView, kMostWords> words;
-  TextView line;  // the whole line, or its opening before the time
-  Time time = Time::kNone;
+  TextView line;       // the whole line, or its opening before the time
+  bool timed = false;  // a time ddhhmmZ follows the words
 };
 
 constexpr Note kNotes[] = {
     {{U"AMD", U"NOT", U"SKED"}, U"Уточнения прогноза не планируются."},
     {{U"AMD", U"LTD", U"TO", U"CLD", U"VIS", U"AND", U"WIND"},
      U"Прогноз уточняется только по облачности, видимости и ветру."},
-    {{U"NXT", U"FCST", U"BY"}, U"Следующий прогноз не позднее ", Time::kBy},
+    {{U"NXT", U"FCST", U"BY"}, U"Следующий прогноз не позднее ", true},
     {{U"NXT", U"FCST", U"WILL", U"BE", U"ISSUED", U"AT"},
      U"Следующий прогноз будет выпущен ",
-     Time::kAt},
+     true},
     {{U"FCST", U"BASED", U"ON", U"AUTO", U"OBS"},
      U"Прогноз составлен по данным автоматических наблюдений."},
     {{U"FCST", U"NOT", U"AVBL", U"DUE", U"NO", U"OBS"}, U"Прогноза нет: нет наблюдений."},
@@ -50,24 +43,16 @@ TextView without_stop(TextView group) {
   return group;
 }
 
-// "211400Z" as the note's time, or nothing.
-std::optional<Text> time_text(TextView group, Time time) {
-  group = without_stop(group);
-  if (!group.ends_with(U'Z') || group.size() != 7) return std::nullopt;
-  const auto day = digits_value(group.substr(0, 2));
-  const auto clock = clock_text(group.substr(2, 4));
-  if (!day || *day < 1 || *day > 31 || !clock) return std::nullopt;
-  return cat(group.substr(0, 2), time == Time::kAt ? U" числа в " : U" числа ", *clock);
-}
-
 }  // namespace
 
 std::optional<Reading> read_forecast_note(std::span<const TextView> groups) {
   if (groups.empty() || groups.front().empty()) return std::nullopt;
+  // Most groups are no note's first word: its first character tells most of them.
   const TextView first = groups.front();
-  // Most groups are no note's first word; each note is compared only after this.
-  if (first != U"AMD" && first != U"NXT" && first != U"FCST" && first != U"WND" &&
-      first != U"AUTOMATED") {
+  const char32_t c = first.front();
+  if ((c != U'A' && c != U'N' && c != U'F' && c != U'W') ||
+      (first != U"AMD" && first != U"NXT" && first != U"FCST" && first != U"WND" &&
+       first != U"AUTOMATED")) {
     return std::nullopt;
   }
   for (const Note& note : kNotes) {
@@ -80,9 +65,9 @@ std::optional<Reading> read_forecast_note(std::span<const TextView> groups) {
       matches = group == note.words[i];
     }
     if (!matches) continue;
-    if (note.time == Time::kNone) return Reading{Text(note.line), static_cast<int>(n)};
+    if (!note.timed) return Reading{Text(note.line), static_cast<int>(n)};
     if (groups.size() == n) return std::nullopt;
-    const auto time = time_text(groups[n], note.time);
+    const auto time = day_time(without_stop(groups[n]));
     if (!time) return std::nullopt;
     return Reading{cat(note.line, *time, U"."), static_cast<int>(n + 1)};
   }

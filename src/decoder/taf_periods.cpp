@@ -22,14 +22,8 @@ constexpr Indicator kIndicators[] = {
     {U"INTER", U"Кратковременно", U", кратковременно"},
 };
 
-bool in_range(TextView two_digits, int low, int high) {
-  if (two_digits.size() != 2) return false;
-  const auto value = digits_value(two_digits);
-  return value && *value >= low && *value <= high;
-}
-
-bool is_day(TextView dd) { return in_range(dd, 1, kLastDay); }
-bool is_hour(TextView hh) { return in_range(hh, 0, kLastHour); }
+bool is_day(TextView dd) { return two_digits_in(dd, 1, kLastDay); }
+bool is_hour(TextView hh) { return two_digits_in(hh, 0, kLastHour); }
 
 // A moment of a period: a day and an hour, or an hour alone in the old form.
 struct Moment {
@@ -86,32 +80,31 @@ void append_period(PeriodLine& line, const Period& p) {
   append_moment(line, p.to);
 }
 
-// "FM151430" -> "С 15 числа 14:30:", "FM1430" -> "С 14:30:".
-std::optional<ChangeReading> read_from(TextView group) {
+// "FM151430" -> "С 15 числа 14:30:", "FM1430" -> "С 14:30:"; false for a malformed group.
+bool append_from(TextView group, PeriodLine& line) {
   TextView rest = group.substr(2);
   TextView day;
   if (rest.size() == 6) {
     day = rest.substr(0, 2);
-    if (!is_day(day)) return std::nullopt;
+    if (!is_day(day)) return false;
     rest.remove_prefix(2);
   }
-  if (rest.size() != 4) return std::nullopt;
+  if (rest.size() != 4) return false;
   const TextView hour = rest.substr(0, 2);
   const TextView minute = rest.substr(2, 2);
-  if (!is_hour(hour) || !in_range(minute, 0, 59) || (hour == U"24" && minute != U"00")) {
-    return std::nullopt;
+  if (!is_hour(hour) || !two_digits_in(minute, 0, 59) || (hour == U"24" && minute != U"00")) {
+    return false;
   }
-  ChangeReading reading;
-  reading.line.append(U"С ");
+  line.append(U"С ");
   if (!day.empty()) {
-    reading.line.append(day);
-    reading.line.append(U" числа ");
+    line.append(day);
+    line.append(U" числа ");
   }
-  reading.line.append(hour);
-  reading.line.append(U":");
-  reading.line.append(minute);
-  reading.line.append(U":");
-  return reading;
+  line.append(hour);
+  line.append(U":");
+  line.append(minute);
+  line.append(U":");
+  return true;
 }
 
 const Indicator* indicator_of(TextView group) {
@@ -140,10 +133,10 @@ void PeriodLine::append(TextView piece) {
 std::optional<PeriodLine> read_validity(TextView group) {
   const auto period = validity_of(group);
   if (!period) return std::nullopt;
-  PeriodLine line;
-  line.append(U"Срок действия");
-  append_period(line, *period);
-  line.append(U".");
+  std::optional<PeriodLine> line(std::in_place);
+  line->append(U"Срок действия");
+  append_period(*line, *period);
+  line->append(U".");
   return line;
 }
 
@@ -153,9 +146,19 @@ std::optional<PeriodForm> period_form_of(TextView group) {
 }
 
 std::optional<ChangeReading> read_change(std::span<const TextView> groups, PeriodForm form) {
-  if (groups.empty()) return std::nullopt;
+  if (groups.empty() || groups.front().empty()) return std::nullopt;
   const TextView first = groups.front();
-  if (first.size() >= 6 && first.starts_with(U"FM")) return read_from(first);
+  // Only the first character is tested before anything else: most groups are none of these.
+  const char32_t c = first.front();
+  if (c != U'F' && c != U'P' && c != U'B' && c != U'T' && c != U'I') return std::nullopt;
+  // Built where it is returned: a line is a few hundred bytes, too many to copy.
+  std::optional<ChangeReading> result(std::in_place);
+  ChangeReading& reading = *result;
+  PeriodLine& line = reading.line;
+  if (first.size() >= 6 && first.starts_with(U"FM")) {
+    if (!append_from(first, line)) return std::nullopt;
+    return result;
+  }
 
   std::size_t count = 0;
   const TextView probability = probability_of(first);
@@ -164,8 +167,6 @@ std::optional<ChangeReading> read_change(std::span<const TextView> groups, Perio
   if (indicator != nullptr) ++count;
   if (count == 0) return std::nullopt;
 
-  ChangeReading reading;
-  PeriodLine& line = reading.line;
   if (probability.empty()) {
     line.append(indicator->opening);
   } else {
@@ -182,7 +183,7 @@ std::optional<ChangeReading> read_change(std::span<const TextView> groups, Perio
   }
   line.append(U":");
   reading.groups = static_cast<int>(count);
-  return reading;
+  return result;
 }
 
 }  // namespace vorlaks

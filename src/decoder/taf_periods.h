@@ -24,6 +24,9 @@ enum class PeriodForm { kDayHour, kHour };
 // hold is cut (no line of these readers comes near it).
 class PeriodLine {
  public:
+  // Written out, so that even a value-initialized line leaves its characters unset rather
+  // than zero them: only the first size_ of them are ever read.
+  PeriodLine() {}
   void append(TextView piece);
 
   // Not explicit: a piece of a line like any text.

@@ -99,6 +99,12 @@ std::optional<std::int32_t> digits_value(TextView t) {
   return value;
 }
 
+bool two_digits_in(TextView t, int low, int high) {
+  if (t.size() != 2) return false;
+  const auto value = digits_value(t);
+  return value && *value >= low && *value <= high;
+}
+
 std::optional<std::int32_t> m_signed_value(TextView t) {
   if (!t.empty() && t.front() == U'M') {
     const auto magnitude = digits_value(t.substr(1));

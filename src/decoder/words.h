@@ -33,6 +33,10 @@ using Reader = std::optional<Reading> (*)(std::span<const TextView> groups);
 // Nothing for U"", U"+1", U" 1", U"1A", U"1234567890".
 [[nodiscard]] std::optional<std::int32_t> digits_value(TextView t);
 
+// Whether `t` is two digits whose value lies from `low` to `high`: the days, hours and
+// minutes of times. two_digits_in(U"24", 0, 24); not U"7", U"25" or U"2A".
+[[nodiscard]] bool two_digits_in(TextView t, int low, int high);
+
 // A whole number with "M" for minus, as temperatures are written: m_signed_value(U"M05")
 // == -5, m_signed_value(U"12") == 12. Nothing for U"M", U"-5", U"".
 [[nodiscard]] std::optional<std::int32_t> m_signed_value(TextView t);

@@ -19,7 +19,7 @@ const ReadCase kNotes[] = {
      7},
     {"the next forecast by a time",
      {"NXT", "FCST", "BY", "211400Z"},
-     "Следующий прогноз не позднее 21 числа 14:00.",
+     "Следующий прогноз не позднее 21 числа в 14:00.",
      4},
     {"the next forecast at a time",
      {"NXT", "FCST", "WILL", "BE", "ISSUED", "AT", "181445Z"},
