@@ -57,10 +57,8 @@ bool is_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
 
 bool all_digits(TextView t) { return !t.empty() && std::all_of(t.begin(), t.end(), is_digit); }
 
-// Whether a word of kWords, or RMK, may begin with `c`.
-bool starts_a_word(char32_t c) {
-  return c == U'A' || c == U'C' || c == U'N' || c == U'R' || c == U'T';
-}
+// Whether a word of kWords may begin with `c`.
+bool starts_a_word(char32_t c) { return c == U'A' || c == U'C' || c == U'N' || c == U'T'; }
 
 const Word* word_of(TextView group) {
   for (const Word& w : kWords) {
@@ -251,7 +249,7 @@ class ForecastWalk {
       }
       return write_line(word->line);
     }
-    if (group.front() == U'R' && group == U"RMK") {
+    if (group == U"RMK") {
       in_remarks_ = true;
       return write_line(kRemarks);
     }
