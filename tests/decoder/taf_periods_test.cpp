@@ -8,13 +8,13 @@
 namespace vorlaks::testing {
 namespace {
 
-std::optional<Outcome> change_in(PeriodForm form, const std::vector<std::string>& groups) {
+std::optional<ReadOutcome> change_in(PeriodForm form, const std::vector<std::string>& groups) {
   std::vector<Text> texts;
   for (const std::string& g : groups) texts.push_back(decode_text(g));
   const std::vector<TextView> views(texts.begin(), texts.end());
   const auto reading = read_change(views, form);
   if (!reading) return std::nullopt;
-  return Outcome{to_utf8(TextView(reading->line)), reading->groups};
+  return ReadOutcome{to_utf8(TextView(reading->line)), reading->groups};
 }
 
 // The form of the forecasts of today.
@@ -85,13 +85,13 @@ TEST(TafPeriods, ChangeGroupsAndTheirPeriodsMakeOneLine) {
 
 TEST(TafPeriods, TheOldFormWritesPeriodsAsHoursAlone) {
   EXPECT_EQ(change_in(PeriodForm::kHour, {"TEMPO", "1418"}),
-            (Outcome{"Временами с 14:00 до 18:00:", 2}));
+            (ReadOutcome{"Временами с 14:00 до 18:00:", 2}));
   EXPECT_EQ(change_in(PeriodForm::kHour, {"PROB30", "TEMPO", "0006"}),
-            (Outcome{"Вероятность 30 %, временами с 00:00 до 06:00:", 3}));
-  EXPECT_EQ(change_in(PeriodForm::kHour, {"BECMG", "1425"}), (Outcome{"Постепенно:", 1}))
+            (ReadOutcome{"Вероятность 30 %, временами с 00:00 до 06:00:", 3}));
+  EXPECT_EQ(change_in(PeriodForm::kHour, {"BECMG", "1425"}), (ReadOutcome{"Постепенно:", 1}))
       << "hour 25";
   EXPECT_EQ(change_in(PeriodForm::kHour, {"TEMPO", "1514/1518"}),
-            (Outcome{"Временами с 15 числа 14:00 до 15 числа 18:00:", 2}))
+            (ReadOutcome{"Временами с 15 числа 14:00 до 15 числа 18:00:", 2}))
       << "a period with days is one in either form";
 }
 
