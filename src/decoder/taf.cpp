@@ -6,6 +6,7 @@
 
 #include "failure.h"
 #include "full_body.h"
+#include "remark_words.h"  // Named, is_digit
 #include "remarks_full.h"
 #include "sky.h"
 #include "taf_elements.h"
@@ -29,13 +30,8 @@ constexpr TextView kIssued = U"Выпущен ";
 constexpr TextView kUtc = U" UTC.";
 constexpr TextView kRemarks = U"Примечания:";
 
-struct Word {
-  TextView code;
-  TextView line;
-};
-
 // Words that make a line of their own wherever they stand.
-constexpr Word kWords[] = {
+constexpr Named kWords[] = {
     {U"NIL", U"Прогноза нет."},
     {U"CNL", U"Прогноз отменён."},
     // In a forecast NSW says what will not happen, not what has ended.
@@ -52,7 +48,6 @@ constexpr std::size_t kGroupsAhead = 8;
 // only, so the decimal separator never matters to them.
 constexpr char32_t kSeparator = U'.';
 
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool is_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
 
 bool all_digits(TextView t) { return !t.empty() && std::all_of(t.begin(), t.end(), is_digit); }
@@ -60,12 +55,7 @@ bool all_digits(TextView t) { return !t.empty() && std::all_of(t.begin(), t.end(
 // Whether a word of kWords may begin with `c`.
 bool starts_a_word(char32_t c) { return c == U'A' || c == U'C' || c == U'N' || c == U'T'; }
 
-const Word* word_of(TextView group) {
-  for (const Word& w : kWords) {
-    if (group == w.code) return &w;
-  }
-  return nullptr;
-}
+const Named* word_of(TextView group) { return find_code(std::span<const Named>(kWords), group); }
 
 // A location indicator: UUEE, K7W4, and the three letters of some old bulletins (TOP).
 bool is_station(TextView group) {
@@ -242,12 +232,12 @@ class ForecastWalk {
       groups_.replace(out_, change->line);
       return consumed(change->groups);
     }
-    if (const Word* word = starts_a_word(group.front()) ? word_of(group) : nullptr) {
+    if (const Named* word = starts_a_word(group.front()) ? word_of(group) : nullptr) {
       // An AMD may begin a note ("AMD NOT SKED").
       if (auto note = group == U"AMD" ? read_forecast_note(ahead) : std::nullopt) {
         return write(*note);
       }
-      return write_line(word->line);
+      return write_line(word->name);
     }
     if (group == U"RMK") {
       in_remarks_ = true;

@@ -1,6 +1,6 @@
 #include "taf_elements.h"
 
-#include "remark_words.h"  // wind_line
+#include "remark_words.h"  // Named, wind_line
 
 namespace vorlaks {
 
@@ -8,12 +8,7 @@ namespace {
 
 // ---- Temperatures ----
 
-struct TemperatureKind {
-  TextView code;
-  TextView opening;
-};
-
-constexpr TemperatureKind kTemperatureKinds[] = {
+constexpr Named kTemperatureKinds[] = {
     {U"TX", U"Максимальная температура "},
     {U"TN", U"Минимальная температура "},
     {U"T", U"Температура "},  // the older form, before TX and TN
@@ -35,7 +30,7 @@ std::optional<Text> hour_text(TextView time) {
 }
 
 std::optional<Reading> read_temperature(TextView group) {
-  for (const TemperatureKind& kind : kTemperatureKinds) {
+  for (const Named& kind : kTemperatureKinds) {
     if (!group.starts_with(kind.code)) continue;
     const TextView rest = group.substr(kind.code.size());
     const std::size_t slash = rest.find(U'/');
@@ -46,7 +41,7 @@ std::optional<Reading> read_temperature(TextView group) {
     if (!degrees || digits.size() > 2) return std::nullopt;
     const auto when = hour_text(rest.substr(slash + 1));
     if (!when) return std::nullopt;
-    return Reading{cat(kind.opening, integer_text(std::int64_t{*degrees}), U" гр. ", *when, U".")};
+    return Reading{cat(kind.name, integer_text(std::int64_t{*degrees}), U" гр. ", *when, U".")};
   }
   return std::nullopt;
 }
