@@ -175,9 +175,7 @@ std::optional<Reading> read_visibility(TextView group) {
     // visibility is reported in (steps of 50 m to 800 m, of 100 m to 5 km, then of 1 km),
     // or it is some other number (a pressure without its Q).
     if (value == U"9999") return line(Text(U"Видимость более 10 км."));
-    const std::int32_t metres = *digits_value(value);
-    const std::int32_t step = metres < 800 ? 50 : metres < 5000 ? 100 : 1000;
-    if (metres % step != 0) return std::nullopt;
+    if (!is_visibility_step(*digits_value(value))) return std::nullopt;
     return line(cat(kMinimum, number_text(value), U" м."));
   }
   if (rest == U"//") return line(cat(kMinimum, number_text(value), U" м", kNoDirection));

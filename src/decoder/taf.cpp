@@ -71,15 +71,11 @@ bool looks_like_issue_time(TextView group) {
   return group.size() >= 5 && group.back() == U'Z' && all_digits(group.substr(0, group.size() - 1));
 }
 
-// A visibility in metres: "9999" (10 km or more), or a value in the steps it is forecast in:
-// 50 m up to 800 m, 100 m up to 5 km, then 1 km. Four digits of another value are some other
-// number ("AFT 1315", an hour of the old forms).
+// A visibility in metres: "9999" (10 km or more), or a value in the steps it is forecast in.
+// Four digits of another value are some other number ("AFT 1315", an hour of the old forms).
 bool is_visibility_metres(TextView group) {
   if (group.size() != 4 || !all_digits(group)) return false;
-  if (group == U"9999") return true;
-  const std::int32_t metres = *digits_value(group);
-  const std::int32_t step = metres < 800 ? 50 : metres < 5000 ? 100 : 1000;
-  return metres % step == 0;
+  return group == U"9999" || is_visibility_step(*digits_value(group));
 }
 
 // "FEW030", "BKN020CB", "SCT025TCU", "OVC010///": an amount, three digits of base, and a

@@ -262,6 +262,11 @@ bool is_statute_miles(TextView group) {
   return (miles.size() <= 2 && all_digits(miles)) || is_fraction(miles);
 }
 
+bool is_visibility_step(std::int32_t metres) {
+  const std::int32_t step = metres < 800 ? 50 : metres < 5000 ? 100 : 1000;
+  return metres % step == 0;
+}
+
 bool is_miles_and_fraction(std::span<const TextView> groups) {
   if (groups.size() < 2 || groups[0].size() != 1 || !is_digit(groups[0][0])) return false;
   const TextView second = groups[1];

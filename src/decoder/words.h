@@ -123,6 +123,11 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 // U"M1/4SM", U"P6SM"; not U"21/2SM" (two digits before the slash) or U"1/0SM".
 [[nodiscard]] bool is_statute_miles(TextView group);
 
+// Whether `metres` is a visibility in the steps reports and forecasts give it in: 50 m up to
+// 800 m, 100 m up to 5 km, then 1 km. is_visibility_step(750), is_visibility_step(4900),
+// is_visibility_step(9000); not 760, 850 or 5500.
+[[nodiscard]] bool is_visibility_step(std::int32_t metres);
+
 // Whole miles and a fraction written as two groups: U"1" then U"1/2SM".
 [[nodiscard]] bool is_miles_and_fraction(std::span<const TextView> groups);
 
