@@ -50,6 +50,7 @@ class TMetarTest : public QObject {
   void decode_data();
   void decode();
   void decodeReadsTheLocaleDecimalSeparator();
+  void fullDecodingReadsAForecast();
 
  private:
   template <typename Control>
@@ -224,6 +225,16 @@ void TMetarTest::fullDecodingIsAChoiceThatIsRemembered() {
   QTest::keyClick(window_.get(), Qt::Key_F1);
   QCOMPARE(dialogs_->boxes.last(), QStringLiteral("message: Vorlaks ") + vorlaks::kVersion +
                                        QStringLiteral("\nПолная расшифровка включена."));
+
+  // Сводка decodes in the chosen mode.
+  Metar()->setText(QStringLiteral("UACK 180730Z 00000MPS 9999 NSC M15/M17 Q1032 RMK QFE749/0999"));
+  control<QPushButton>("BtDecode")->click();
+  QCOMPARE(
+      Sv()->toPlainText().split(u'\n').mid(4),
+      QStringList({QStringLiteral("Нет существенной облачности."),
+                   QStringLiteral("Температура воздуха -15 гр.Точка росы -17 гр."),
+                   QStringLiteral("Приведенное давление 1032 мБар."), QStringLiteral("Примечания:"),
+                   QStringLiteral("Давление на уровне аэродрома 749 мм рт. ст. (999 мБар).")}));
 
   // The next run starts in the mode this one ended in.
   window_ = std::make_unique<TMetar>(std::make_unique<FakeDialogs>());
@@ -464,6 +475,23 @@ void TMetarTest::decodeReadsTheLocaleDecimalSeparator() {
            QStringLiteral("Погода ABCD\n12:30GMT\nВетер у земли 240 градусов "));
   QCOMPARE(dialogs_->boxes,
            QStringList{"error: '10" + other + "8' is not a valid floating point value."});
+}
+
+// With "Полная расшифровка" on, a forecast in the report box is read as one: its lines, then
+// the box that names the groups left as written.
+void TMetarTest::fullDecodingReadsAForecast() {
+  window_->findChild<QAction*>(QStringLiteral("fullDecoding"))->trigger();
+  Metar()->setText(QStringLiteral("TAF ABCD 151100Z 1512/1618 TEMPO 1514/1518 ?RA="));
+  control<QPushButton>("BtDecode")->click();
+  const QStringList lines{"Прогноз погоды по аэродрому.",
+                          "Аэродром ABCD.",
+                          "Выпущен 15 числа в 11:00 UTC.",
+                          "Срок действия с 15 числа 12:00 до 16 числа 18:00.",
+                          "Временами с 15 числа 14:00 до 15 числа 18:00:",
+                          "?RA"};
+  QCOMPARE(Sv()->toPlainText().split(u'\n'), lines);
+  QCOMPARE(dialogs_->boxes, QStringList{"message: Не раскодированы группы прогноза: ?RA"});
+  QCOMPARE(dialogs_->outputAtBox, QStringList{lines.join(u'\n')});
 }
 
 QTEST_MAIN(TMetarTest)
