@@ -227,12 +227,20 @@ int read_peak_wind(Groups groups, Line& line) {
   if (slash != 5 && slash != 6) return 0;
   const auto degrees = degrees_value(g.substr(0, 3));
   const auto knots = digits_value(g.substr(3, slash - 3));
-  const auto time = at_time(g.substr(slash + 1));
-  if (!degrees || !knots || !time) return 0;
-  const auto speed = speed_from_knots(*knots);
-  if (!speed) return 0;
-  return write_line(line, 3, U"максимальный порыв ветра ", g.substr(0, 3), U" градусов ", *speed,
-                    U" м/с ", *time);
+  if (!degrees || !knots) return 0;
+  // Two or three digits of knots: a speed that fits the figures.
+  const Figures speed = Figures::rounded(knots_in_metres_per_second(*knots), 0);
+  // The time as at_time() words it, without making it a text of its own.
+  const TextView when = g.substr(slash + 1);
+  if (when.size() == 2) {
+    const auto minute = digits_value(when);
+    if (!minute || *minute > 59) return 0;
+    return write_line(line, 3, U"максимальный порыв ветра ", g.substr(0, 3), U" градусов ", speed,
+                      U" м/с в ", when, U" мин.");
+  }
+  if (!is_clock(when)) return 0;
+  return write_line(line, 3, U"максимальный порыв ветра ", g.substr(0, 3), U" градусов ", speed,
+                    U" м/с в ", when.substr(0, 2), U":", when.substr(2));
 }
 
 // "COR 1251": a correction, and when it was made.

@@ -177,7 +177,7 @@ std::optional<Text> decimal_text(double value, int decimals) {
 Text tenths_text(std::int64_t tenths) { return scaled_text(tenths, 1); }
 
 std::optional<Text> speed_from_knots(double knots) {
-  return decimal_text(knots * kKilometresPerHourPerKnot / kKilometresPerHourPerMetrePerSecond, 0);
+  return decimal_text(knots_in_metres_per_second(knots), 0);
 }
 
 std::optional<Text> height_from_feet(double feet) {
@@ -192,12 +192,16 @@ std::optional<Text> range_from_feet(double feet) {
   return try_tens_text(tens);
 }
 
-std::optional<Text> clock_text(TextView hhmm) {
-  if (hhmm.size() != 4) return std::nullopt;
+bool is_clock(TextView hhmm) {
+  if (hhmm.size() != 4) return false;
   const auto hour = digits_value(hhmm.substr(0, 2));
   const auto minute = digits_value(hhmm.substr(2, 2));
-  if (!hour || !minute || *hour > 24 || *minute > 59) return std::nullopt;
-  if (*hour == 24 && *minute != 0) return std::nullopt;
+  if (!hour || !minute || *hour > 24 || *minute > 59) return false;
+  return *hour != 24 || *minute == 0;
+}
+
+std::optional<Text> clock_text(TextView hhmm) {
+  if (!is_clock(hhmm)) return std::nullopt;
   return cat(hhmm.substr(0, 2), U":", hhmm.substr(2, 2));
 }
 
@@ -207,9 +211,8 @@ std::optional<Text> at_time(TextView hhmm_or_mm) {
     if (!minute || *minute > 59) return std::nullopt;
     return cat(U"в ", hhmm_or_mm, U" мин.");
   }
-  const auto clock = clock_text(hhmm_or_mm);
-  if (!clock) return std::nullopt;
-  return cat(U"в ", *clock);
+  if (!is_clock(hhmm_or_mm)) return std::nullopt;
+  return cat(U"в ", hhmm_or_mm.substr(0, 2), U":", hhmm_or_mm.substr(2, 2));
 }
 
 std::optional<Text> day_time(TextView group) {

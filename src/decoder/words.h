@@ -138,6 +138,11 @@ inline constexpr double kKilometresPerHourPerMetrePerSecond = 3.6;
 inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 
+// Knots in metres per second: knots_in_metres_per_second(39) == 20.06…
+[[nodiscard]] constexpr double knots_in_metres_per_second(double knots) {
+  return knots * kKilometresPerHourPerKnot / kKilometresPerHourPerMetrePerSecond;
+}
+
 // Knots as whole metres per second, halves to even: speed_from_knots(39) == U"20".
 [[nodiscard]] std::optional<Text> speed_from_knots(double knots);
 
@@ -155,6 +160,8 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 // Four digits "hhmm" as a clock time: clock_text(U"1251") == U"12:51". Hours run to 23 and
 // minutes to 59, and "2400" is the end of a day (a period may end then); nothing else.
 [[nodiscard]] std::optional<Text> clock_text(TextView hhmm);
+// Whether `hhmm` is a time that clock_text() writes.
+[[nodiscard]] bool is_clock(TextView hhmm);
 
 // A time as remarks give it, with its preposition: at_time(U"1251") == U"в 12:51";
 // at_time(U"51") == U"в 51 мин." (only the minutes of the hour). Nothing for other lengths,
