@@ -76,9 +76,11 @@ class Entries {
 // The index of the last remarks line of the `size` entries, given the remarks line at
 // `first`.
 int last_remarks_line(Entries& entries, int first, int size) {
+  const auto other = [](const GroupList::Entry& e) { return !is_remarks_line(e); };
   int last = first;
-  for (int i = first + 1; i < size; ++i) {
-    if (is_remarks_line(entries.at(i))) last = i;
+  for (int i = entries.first_not(first + 1, size, other); i < size;
+       i = entries.first_not(i + 1, size, other)) {
+    last = i;
   }
   return last;
 }
