@@ -27,6 +27,14 @@ std::optional<Text> speed_text(TextView digits, const Unit& unit) {
   return decimal_text(*value * unit.metres_per_second, 0);
 }
 
+// Makes `line`, a Line or a text, a sentence in place: its first letter capitalised, and a
+// full stop at its end unless it has one.
+template <typename Out>
+void make_sentence(Out& line) {
+  if (line.empty() || line.back() != U'.') line.push_back(U'.');
+  line.front() = capital(line.front());
+}
+
 // Whether `group` is compass points joined by "-": "N-NE", "SE".
 bool is_sector(TextView group) {
   while (true) {
@@ -58,14 +66,12 @@ std::optional<std::int32_t> degrees_value(TextView three_digits) {
 }
 
 int end_line(Line& line, int count) {
-  if (line.empty() || line.back() != U'.') line.push_back(U'.');
-  line.front() = capital(line.front());
+  make_sentence(line);
   return count;
 }
 
 Reading reading_from(Text line, int count) {
-  if (line.empty() || line.back() != U'.') line.push_back(U'.');
-  line.front() = capital(line.front());
+  make_sentence(line);
   return Reading{std::move(line), count};
 }
 
@@ -103,8 +109,9 @@ std::optional<Text> wind_line(TextView opening, TextView group) {
     } else {
       const auto degrees = degrees_value(direction);
       if (!degrees) return std::nullopt;
-      if (*degrees == 0 && same(*speed, U"0"sv) && g == TextView::npos)
+      if (*degrees == 0 && same(*speed, U"0"sv) && g == TextView::npos) {
         return cat(opening, U": штиль");
+      }
       append_all(text, U" ", direction, U" градусов ");
     }
     append_all(text, *speed, U" м/с");

@@ -91,10 +91,10 @@ class CodeIndex {
 
 // ---- Lines written in place ----
 //
-// The readers of remarks write their line into a text that the caller keeps from reading to
+// The readers of remarks write their line into a Line that the caller keeps from reading to
 // reading, so that its room is allocated once and no text changes hands. They give how many
 // groups the line stands for, and 0 when the first group is none they know or is malformed;
-// the text then holds anything.
+// the line then holds anything.
 
 // Writes the pieces joined into `line` as one sentence and gives `count`; no piece may be a
 // view into `line`: write_line(line, 2, U"горы ", U"закрыты") == 2, line == U"Горы закрыты.".
@@ -103,7 +103,7 @@ int write_line(Line& line, int count, const Pieces&... pieces) {
   const std::array<TextView, sizeof...(Pieces)> views{piece(pieces)...};
   std::size_t size = 0;
   for (const TextView v : views) size += v.size();
-  line.resize(size + 1);  // writes only the characters beyond the old length
+  line.resize(size + 1);  // the pieces and a full stop
   char32_t* const first = line.data();
   char32_t* out = first;
   for (const TextView v : views) {
@@ -128,8 +128,8 @@ int end_line(Line& line, int count);
 // for none. For the rarer remarks, whose readers make their lines as values.
 int adopt(std::optional<Reading>&& reading, Line& line);
 
-// A reader that writes in place, for a caller that wants the reading as a value:
-// as_reading(read_na_remark, groups).
+// A reader that writes in place, for a caller that wants the reading as a value, in a text
+// from the kept buffers: as_reading(read_na_remark, groups).
 using LineWriter = int (*)(Groups groups, Line& line);
 [[nodiscard]] std::optional<Reading> as_reading(LineWriter read, Groups groups);
 

@@ -631,13 +631,10 @@ int read_coded_letters(TextView first, Line& line) {
   }
 }
 
-// Remarks of words, which are neither coded groups, pairs nor fixed remarks.
+// Remarks of words, which are neither coded groups, pairs nor fixed remarks, and "P////".
 int read_words(Groups groups, Line& line) {
   const TextView first = groups[0];
   switch (first[0]) {
-    case U'A':
-      if (first.size() == 5 && is_digit(first[1])) return read_reduced_pressure(first, line);
-      return 0;
     case U'C':
       if (same(first, U"COR"sv)) return adopt(read_correction(groups), line);
       if (same(first, U"CHINO"sv)) {
@@ -648,21 +645,13 @@ int read_words(Groups groups, Line& line) {
     case U'D':
       if (same(first, U"DENSITY"sv)) return read_density_altitude(groups, line);
       return 0;
-    case U'I':
-      if (first.size() == 5) return read_ice_accretion(first, line);
-      return 0;
     case U'L':
       if (same(first, U"LAST"sv)) return adopt(read_last_observation(groups), line);
       return 0;
     case U'P':
       if (same(first, U"PK"sv)) return read_peak_wind(groups, line);
       if (same(first, U"PCPN"sv)) return adopt(read_precipitation_past_hour(groups), line);
-      if (first.size() == 5 && (is_digit(first[1]) || first[1] == U'/')) {
-        return read_precipitation(first, U"за час", line);
-      }
-      return 0;
-    case U'Q':
-      if (first.size() == 5 && is_digit(first[1])) return read_reduced_pressure(first, line);
+      if (first.size() == 5 && first[1] == U'/') return read_precipitation(first, U"за час", line);
       return 0;
     case U'R':
       if (has_prefix(first, U"RWY"sv)) return adopt(read_runway_wind(groups, 0), line);
@@ -676,7 +665,6 @@ int read_words(Groups groups, Line& line) {
       }
       return 0;
     case U'T':
-      if (first.size() > 1 && is_digit(first[1])) return read_exact_temperature(first, line);
       if (same(first, U"TWR"sv) && same(group_at(groups, 1), U"VIS"sv)) {
         return adopt(read_visibility(groups, 1, U"с вышки"), line);
       }

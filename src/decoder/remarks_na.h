@@ -16,6 +16,9 @@ namespace vorlaks {
 // 3 groups. Nothing for a group it does not know or cannot read.
 [[nodiscard]] std::optional<Reading> read_na_remark(Groups groups);
 
+// The same, written into `line`: how many groups it stands for, 0 for none.
+[[nodiscard]] int read_na_remark(Groups groups, Line& line);
+
 // Whether a North-American remark may start with the group `first`, from its first
 // character and length alone, so that other groups cost next to nothing: the coded groups
 // of digits (four, five or nine of them), and the letters and "$" that the remarks of
@@ -56,7 +59,5 @@ namespace vorlaks {
       return false;
   }
 }
-// The same, written into `line`: how many groups it stands for, 0 for none.
-[[nodiscard]] int read_na_remark(Groups groups, Line& line);
 
 }  // namespace vorlaks

@@ -16,6 +16,9 @@ namespace vorlaks {
 // высококучевые 3/8.", 1. Nothing for a group it does not know or cannot read.
 [[nodiscard]] std::optional<Reading> read_weather_remark(Groups groups);
 
+// The same, written into `line`: how many groups it stands for, 0 for none.
+[[nodiscard]] int read_weather_remark(Groups groups, Line& line);
+
 // Whether a weather or cloud remark may start with the group `first`, from its first
 // character and length alone, so that other groups cost next to nothing: layers with their
 // oktas first (1CU015, 8/578), and the letters that phenomena, their qualifiers, cloud
@@ -48,7 +51,5 @@ namespace vorlaks {
       return false;
   }
 }
-// The same, written into `line`: how many groups it stands for, 0 for none.
-[[nodiscard]] int read_weather_remark(Groups groups, Line& line);
 
 }  // namespace vorlaks
