@@ -36,11 +36,11 @@ struct LoadedFile {
 using TextPieceHandler = std::function<void(FileTextView piece)>;
 
 // The text of the report file at `path`, the very text `load_report_file` gives, handed to
-// `on_piece` in pieces of at most `block` units (a few more where a line is longer than a
-// block), so that the whole text is never held beside what the handler makes of it. A first
-// pass over the file takes the code-page decision, a second decodes. Nothing when the file
-// was read to its end; else "Cannot open file <name>" (also when a read fails half-way,
-// after the pieces before it) or "Text exceeds memo capacity".
+// `on_piece` in pieces of about `block` units that end anywhere, so that the whole text is
+// never held beside what the handler makes of it. A first pass over the file takes the
+// code-page decision, a second decodes. Nothing when the file was read to its end; else
+// "Cannot open file <name>" (also when a read fails half-way, after the pieces before it) or
+// "Text exceeds memo capacity".
 [[nodiscard]] std::optional<Text> read_report_file(const std::filesystem::path& path,
                                                    const TextPieceHandler& on_piece,
                                                    std::size_t block = kLineBlock);

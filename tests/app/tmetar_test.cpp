@@ -372,6 +372,10 @@ void TMetarTest::loadingShowsTheFilesText() {
   QCOMPARE(Fl()->toPlainText(), shown);
   QCOMPARE(Fl()->verticalScrollBar()->value(), 0);
   QCOMPARE(Fl()->textCursor().position(), 0);
+  // The load itself cannot be undone; what the user types next can.
+  QVERIFY(!Fl()->document()->isUndoAvailable());
+  QTest::keyClicks(Fl(), QStringLiteral("X"));
+  QVERIFY(Fl()->document()->isUndoAvailable());
 }
 
 void TMetarTest::failureInAHandlerEndsInTheErrorBox() {
