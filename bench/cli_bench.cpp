@@ -174,6 +174,10 @@ void BM_CliCorpusJson(benchmark::State& state) { run_corpus(state, {"--json"}); 
 BENCHMARK(BM_CliCorpusPlain)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_CliCorpusJson)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
+// The same in the full-decoding mode: its stages on top of the default ones.
+void BM_CliCorpusFullJson(benchmark::State& state) { run_corpus(state, {"--full", "--json"}); }
+BENCHMARK(BM_CliCorpusFullJson)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+
 void BM_CliBulletinPlain(benchmark::State& state) { run_bulletin(state, {}); }
 void BM_CliBulletinJson(benchmark::State& state) { run_bulletin(state, {"--json"}); }
 

@@ -44,6 +44,8 @@ inline void check(bool holds, std::string_view what, TextView detail = {}) {
 // must hold for every report: the same result both ways; a failure message only from the
 // product's list; the keyword sentences and the station first; and no entry lost except
 // by the two documented merges (split statute-mile fraction, wind shear with its runway).
+// Then the same report in the full-decoding mode: it keeps every entry the default stages
+// write and stops only where they stop, and its readers never throw.
 void check_pass(TextView report, char32_t decimal_separator);
 
 }  // namespace vorlaks::fuzz

@@ -52,6 +52,39 @@ void check_message(TextView m, char32_t decimal_separator) {
   fail("the pass failed with a message not in the product's list", m);
 }
 
+// The full mode over the same report, given the default mode's list and result: it stops
+// where the default mode stops, with the same list; otherwise every entry that a default
+// stage wrote (but the runway-visual-range sentence and the remarks line, which it writes
+// in full) stands in its output in the same order, and a reused list and a fresh one agree.
+void check_full_mode(TextView report, PassOptions options, const GroupList& plain,
+                     const std::optional<Text>& error) {
+  static GroupList reused;
+  options.mode = Mode::kFull;
+  int notices = 0;
+  options.on_notice = [&notices](const GroupList&, TextView) { ++notices; };
+  const std::optional<Text> full_error = run_pass(reused, report, options);
+  const std::vector<Text> full = reused.entries();
+  check(full_error == error, "the full mode stops where the default mode does not", report);
+  const Decoded fresh = decode(report, options.decimal_separator, Mode::kFull);
+  check(fresh.entries == full && fresh.error == full_error,
+        "a reused group list and a fresh one disagree in the full mode", report);
+  if (error) {
+    check(full == plain.entries(), "a stopped report differs in the full mode", report);
+    return;
+  }
+  std::size_t next = 0;
+  for (int i = 0; i < plain.size(); ++i) {
+    const TextView entry = plain.read(i);
+    if (plain.as_written(i) || plain.written_as(i) == U"RMK" ||
+        entry.starts_with(U"Видимость на ВПП")) {
+      continue;
+    }
+    while (next < full.size() && full[next] != entry) ++next;
+    check(next < full.size(), "the full mode lost or moved an entry of the default mode", report);
+    ++next;
+  }
+}
+
 }  // namespace
 
 void check_pass(TextView report, char32_t decimal_separator) {
@@ -66,6 +99,7 @@ void check_pass(TextView report, char32_t decimal_separator) {
   const std::optional<Text> error = run_pass(reused, report, options);
   const std::vector<Text> entries = reused.entries();
   check(notices <= 1, "the missing time group was told more than once");
+  check_full_mode(report, options, reused, error);
 
   const Decoded fresh = decode(report, decimal_separator);
   check(fresh.entries == entries && fresh.error == error,

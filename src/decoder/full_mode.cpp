@@ -14,22 +14,24 @@ namespace {
 
 constexpr TextView kRemarksMarked = U"Примечания: (не раскодируются)";
 constexpr TextView kRemarksRead = U"Примечания:";
+constexpr TextView kRemarksGroup = U"RMK";
 constexpr TextView kRunwayRangeSentence = U"Видимость на ВПП";
 constexpr TextView kMetres = U" м.";
 
 // The most groups one reading takes ("TDZ R01/29004G06MPS END R01/27003G05MPS" is four).
 constexpr int kGroupsAhead = 8;
 
-// The remarks stage's line; `entry` is one that a stage wrote, never a group as written.
-bool is_remarks_line(TextView entry) {
-  return entry.size() == kRemarksMarked.size() && entry.front() == kRemarksMarked.front() &&
-         entry == kRemarksMarked;
+// The line the remarks stage wrote for an "RMK", known by the group it comes from: no
+// need to compare the whole sentence.
+bool is_remarks_line(const GroupList::Entry& e) {
+  return !e.as_written && e.origin.size() == 3 && e.origin == kRemarksGroup &&
+         e.text.size() == kRemarksMarked.size();
 }
 
 // The index of the last remarks line, -1 when the report has none.
 int last_remarks_line(const GroupList& groups) {
   for (int i = groups.size() - 1; i >= 0; --i) {
-    if (is_remarks_line(groups.read(i)) && !groups.as_written(i)) return i;
+    if (is_remarks_line(groups.look(i))) return i;
   }
   return -1;
 }
@@ -55,8 +57,10 @@ class Ahead {
       end_ = end;
       count_ = 0;
     }
-    while (count_ < kGroupsAhead && start_ + count_ < end_ && groups_.as_written(start_ + count_)) {
-      views_[static_cast<std::size_t>(count_)] = groups_.read(start_ + count_);
+    while (count_ < kGroupsAhead && start_ + count_ < end_) {
+      const GroupList::Entry e = groups_.look(start_ + count_);
+      if (!e.as_written) break;
+      views_[static_cast<std::size_t>(count_)] = e.text;
       ++count_;
     }
     return {views_.data(), static_cast<std::size_t>(count_)};
@@ -86,7 +90,8 @@ void decode_in_full(GroupList& groups) {
   int remarks = last_remarks_line(groups);
   Ahead ahead(groups);
   for (int i = 0; i < groups.size(); ++i) {
-    if (groups.as_written(i)) {
+    const GroupList::Entry e = groups.look(i);
+    if (e.as_written) {
       // A body group never reads across the last remarks line; after it, a remark is tried
       // first (CIS stations write runway-state groups there too).
       const bool remark = remarks >= 0 && i > remarks;
@@ -99,17 +104,18 @@ void decode_in_full(GroupList& groups) {
       }
       ahead.forget();
       groups.replace(i, reading->line);
+      recycle(std::move(reading->line));
       for (int k = 1; k < reading->groups; ++k) groups.erase(i + 1);
       if (i < remarks) remarks -= reading->groups - 1;
       continue;
     }
 
-    const TextView entry = groups.read(i);
-    if (i <= remarks && is_remarks_line(entry)) {
+    const TextView entry = e.text;
+    if (i <= remarks && is_remarks_line(e)) {
       groups.replace(i, kRemarksRead);
       continue;
     }
-    const TextView origin = groups.written_as(i);
+    const TextView origin = e.origin;
     if (origin.empty()) continue;
     if (origin.front() == U'R' && entry.starts_with(kRunwayRangeSentence)) {
       // The runway-visual-range stage wrote it; a runway-state group there is read as one.

@@ -115,13 +115,22 @@ class GroupList {
 
   [[nodiscard]] std::vector<Text> entries() const;
 
- private:
+  // An entry with where it comes from: what `read`, `written_as` and `as_written` give.
   struct Entry {
     TextView text;
     TextView origin;  // the group as written, or empty; while as_written, text itself
     bool as_written = false;
   };
 
+  // Entry i in one look, for a walk that asks all three: {read(i), written_as(i),
+  // as_written(i)}; an empty entry for an index outside the list. Its views hold until
+  // clear().
+  [[nodiscard]] Entry look(int i) const {
+    if (i < 0 || i >= size()) return {};
+    return entry(i);
+  }
+
+ private:
   [[nodiscard]] int capacity() const { return static_cast<int>(entries_.size()); }
   [[nodiscard]] int gap_size() const { return gap_end_ - gap_begin_; }
   [[nodiscard]] std::size_t slot(int i) const {

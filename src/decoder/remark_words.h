@@ -70,7 +70,8 @@ template <typename... Pieces>
   const std::array<TextView, sizeof...(Pieces)> views{piece(pieces)...};
   std::size_t size = 1;  // the full stop
   for (const TextView v : views) size += v.size();
-  Text line(size, U'.');
+  Text line = line_buffer();
+  line.resize(size, U'.');
   char32_t* out = line.data();
   for (const TextView v : views) {
     TextView::traits_type::copy(out, v.data(), v.size());

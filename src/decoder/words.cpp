@@ -1,6 +1,7 @@
 #include "words.h"
 
 #include <cmath>
+#include <vector>
 
 namespace vorlaks {
 
@@ -68,6 +69,27 @@ Text scaled_text(std::int64_t scaled, int decimals) {
 }
 
 }  // namespace
+
+namespace {
+// A few are enough: a line is copied into the group list as soon as it is read.
+constexpr std::size_t kKeptBuffers = 8;
+constexpr std::size_t kLargestKept = 1024;  // characters; a rare long line is not kept
+thread_local std::vector<Text> kept_buffers;
+}  // namespace
+
+Text line_buffer() {
+  if (kept_buffers.empty()) return Text();
+  Text line = std::move(kept_buffers.back());
+  kept_buffers.pop_back();
+  line.clear();
+  return line;
+}
+
+void recycle(Text&& line) {
+  if (kept_buffers.size() < kKeptBuffers && line.capacity() <= kLargestKept) {
+    kept_buffers.push_back(std::move(line));
+  }
+}
 
 std::optional<std::int32_t> digits_value(TextView t) {
   if (t.empty() || t.size() > kMostDigits) return std::nullopt;

@@ -23,6 +23,13 @@ struct Reading {
   int groups = 1;
 };
 
+// Lines are made and dropped by the hundred thousand over a day's reports; their buffers
+// are kept for the next line rather than freed. line_buffer() gives an empty text, with
+// room when one was given back; recycle() takes a line's text back once it was copied:
+// `Text line = line_buffer(); line.append(...); ... recycle(std::move(reading->line));`.
+[[nodiscard]] Text line_buffer();
+void recycle(Text&& line);
+
 // A reader of the full mode: the groups from the one to read to the end of the part of the
 // report it may look at. Nothing when the first group is not one it knows.
 using Reader = std::optional<Reading> (*)(std::span<const TextView> groups);

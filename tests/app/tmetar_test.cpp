@@ -265,6 +265,16 @@ void TMetarTest::fullDecodingIsAChoiceThatIsRemembered() {
   QCOMPARE(dialogs_->boxes.last(), QStringLiteral("message: Vorlaks ") + vorlaks::kVersion +
                                        QStringLiteral("\nПолная расшифровка включена."));
 
+  // Сводка decodes in the chosen mode.
+  Metar()->setText(QStringLiteral("UACK 180730Z 00000MPS 9999 NSC M15/M17 Q1032 RMK QFE749/0999"));
+  control<QPushButton>("BtDecode")->click();
+  QCOMPARE(
+      Sv()->toPlainText().split(u'\n').mid(4),
+      QStringList({QStringLiteral("Нет существенной облачности."),
+                   QStringLiteral("Температура воздуха -15 гр.Точка росы -17 гр."),
+                   QStringLiteral("Приведенное давление 1032 мБар."), QStringLiteral("Примечания:"),
+                   QStringLiteral("Давление на уровне аэродрома 749 мм рт. ст. (999 мБар).")}));
+
   // The next run starts in the mode this one ended in.
   window_ = std::make_unique<TMetar>(std::make_unique<FakeDialogs>());
   full = window_->findChild<QAction*>(QStringLiteral("fullDecoding"));
