@@ -2,10 +2,13 @@
 // - every report of reports.txt piped into `vorlaks-decode` (plain and --json); goal: under
 //   0.5 s per run;
 // - a 100 MB bulletin file decoded whole (`--file`, plain and --json); goals: at least
-//   400,000 reports per second for the whole process, under 64 MB resident at its peak.
+//   400,000 reports per second for the whole process, under 64 MB resident at its peak;
+// - every forecast of tafs.txt piped into `vorlaks-decode --full --json`; goal: at least
+//   100,000 forecasts per second of the process's processor time (user and system).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,11 +34,13 @@ using Clock = std::chrono::steady_clock;
 // The corpus holds reports whose pass stops with an error, so a whole run ends with 1.
 constexpr int kExpectedStatus = 1;
 
+std::string file_bytes(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 const std::string& corpus_bytes() {
-  static const std::string bytes = [] {
-    std::ifstream in(VORLAKS_CORPUS_DIR "/reports.txt", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }();
+  static const std::string bytes = file_bytes(VORLAKS_CORPUS_DIR "/reports.txt");
   return bytes;
 }
 
@@ -57,6 +62,7 @@ struct Run {
   int status = -1;
   std::string failure;
   double peak_megabytes = 0;  // the decoder's peak resident memory
+  double cpu_seconds = 0;     // the decoder's processor time, user and system
 };
 
 // Runs the decoder with `args`, `input` on its standard input through a pipe, its standard
@@ -94,16 +100,20 @@ Run run_decoder(const std::vector<std::string>& args, std::string_view input) {
   const std::string process = std::to_string(pid);
   double peak = 0;
   int wait_status = 0;
+  ::rusage usage{};
   for (;;) {
-    const ::pid_t done = ::waitpid(pid, &wait_status, WNOHANG);
+    const ::pid_t done = ::wait4(pid, &wait_status, WNOHANG, &usage);
     if (done == pid) break;
-    if (done < 0 && errno != EINTR) return {-1, "waitpid failed"};
+    if (done < 0 && errno != EINTR) return {-1, "wait4 failed"};
     peak = std::max(peak, bench::status_megabytes("VmHWM", process).value_or(0));
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   if (!WIFEXITED(wait_status)) return {-1, "the decoder was killed by a signal"};
   if (!written) return {-1, "the decoder stopped reading its input"};
-  return {WEXITSTATUS(wait_status), {}, peak};
+  const auto seconds = [](const ::timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return {WEXITSTATUS(wait_status), {}, peak, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 void run_corpus(benchmark::State& state, const std::vector<std::string>& args) {
@@ -167,6 +177,39 @@ void run_bulletin(benchmark::State& state, std::vector<std::string> args) {
       static_cast<double>(file.reports()) * static_cast<double>(state.iterations()) / seconds;
   state.counters["peak_resident_MB"] = peak;
 }
+
+// Every forecast of tafs.txt, one per line, through the forecast decoder of the full mode;
+// the counter is forecasts per second of the decoder's processor time. None stops.
+void BM_CliForecastsFullJson(benchmark::State& state) {
+  std::signal(SIGPIPE, SIG_IGN);
+  static const std::string input = file_bytes(VORLAKS_CORPUS_DIR "/tafs/tafs.txt");
+  if (input.empty()) {
+    state.SkipWithError("forecasts not found");
+    return;
+  }
+  const auto forecasts = static_cast<double>(std::count(input.begin(), input.end(), '\n'));
+  double cpu_seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const Run run = run_decoder({"--full", "--json"}, input);
+    const auto stop = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+    cpu_seconds += run.cpu_seconds;
+    if (!run.failure.empty()) {
+      state.SkipWithError(run.failure.c_str());
+      return;
+    }
+    if (run.status != 0) {
+      const std::string message = "exit status " + std::to_string(run.status) + ", expected 0";
+      state.SkipWithError(message.c_str());
+      return;
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
+  state.counters["forecasts_per_cpu_s"] =
+      forecasts * static_cast<double>(state.iterations()) / cpu_seconds;
+}
+BENCHMARK(BM_CliForecastsFullJson)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 void BM_CliCorpusPlain(benchmark::State& state) { run_corpus(state, {}); }
 void BM_CliCorpusJson(benchmark::State& state) { run_corpus(state, {"--json"}); }

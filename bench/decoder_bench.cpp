@@ -14,8 +14,8 @@ namespace {
 
 using vorlaks::Text;
 
-std::vector<Text> corpus_reports() {
-  std::ifstream in(VORLAKS_CORPUS_DIR "/reports.txt", std::ios::binary);
+std::vector<Text> corpus_lines(const char* path) {
+  std::ifstream in(path, std::ios::binary);
   std::vector<Text> reports;
   std::string line;
   while (std::getline(in, line)) reports.push_back(vorlaks::decode_text(line));
@@ -23,7 +23,7 @@ std::vector<Text> corpus_reports() {
 }
 
 void corpus_pass(benchmark::State& state, vorlaks::Mode mode) {
-  static const std::vector<Text> reports = corpus_reports();
+  static const std::vector<Text> reports = corpus_lines(VORLAKS_CORPUS_DIR "/reports.txt");
   if (reports.empty()) {
     state.SkipWithError("corpus not found");
     return;
@@ -47,6 +47,28 @@ BENCHMARK(BM_CorpusPass)->Unit(benchmark::kMillisecond);
 // The same reports in the full-decoding mode: its stages come on top of the default ones.
 void BM_CorpusPassFull(benchmark::State& state) { corpus_pass(state, vorlaks::Mode::kFull); }
 BENCHMARK(BM_CorpusPassFull)->Unit(benchmark::kMillisecond);
+
+// The real forecasts of tafs.txt, each read as a forecast as the bulletin runner reads the
+// reports of a TAF bulletin; goal: at least 300,000 forecasts per second.
+void BM_CorpusForecasts(benchmark::State& state) {
+  static const std::vector<Text> forecasts = corpus_lines(VORLAKS_CORPUS_DIR "/tafs/tafs.txt");
+  if (forecasts.empty()) {
+    state.SkipWithError("forecasts not found");
+    return;
+  }
+  vorlaks::GroupList groups;
+  vorlaks::PassOptions options;
+  options.mode = vorlaks::Mode::kFull;
+  options.forecast = true;
+  options.on_notice = [](const vorlaks::GroupList&, vorlaks::TextView) {};
+  for (auto _ : state) {
+    for (const Text& f : forecasts) benchmark::DoNotOptimize(vorlaks::run_pass(groups, f, options));
+  }
+  state.counters["forecasts/s"] = benchmark::Counter(
+      static_cast<double>(forecasts.size()) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CorpusForecasts)->Unit(benchmark::kMillisecond);
 
 // A report of `groups` groups made by repeating `unit` (itself `per_unit` groups long)
 // after a station and a time group.

@@ -45,7 +45,16 @@ inline void check(bool holds, std::string_view what, TextView detail = {}) {
 // product's list; the keyword sentences and the station first; and no entry lost except
 // by the two documented merges (split statute-mile fraction, wind shear with its runway).
 // Then the same report in the full-decoding mode: it keeps every entry the default stages
-// write and stops only where they stop, and its readers never throw.
+// write and stops only where they stop, and its readers never throw; unless it is a
+// forecast. Last, it reads the report as a forecast in the full mode, as a TAF bulletin's
+// report and behind the word TAF, and checks check_forecast for both.
 void check_pass(TextView report, char32_t decimal_separator);
+
+// Runs `text` as a forecast through the full mode twice (a reused list and a fresh one) and
+// checks what must hold for every forecast: it never stops; the same result both ways; at
+// most one notice, which names groups of the text in their order; and, for a text without
+// Cyrillic letters, that every entry without one is a group of the text as written (the
+// closing "=" aside), in order, and that the notice names exactly those before the remarks.
+void check_forecast(TextView text, char32_t decimal_separator);
 
 }  // namespace vorlaks::fuzz

@@ -3,6 +3,7 @@
 
 #include "decoder/failure.h"
 #include "decoder/pass.h"
+#include "decoder/taf.h"
 #include "fuzz_check.h"
 
 namespace vorlaks::fuzz {
@@ -52,12 +53,29 @@ void check_message(TextView m, char32_t decimal_separator) {
   fail("the pass failed with a message not in the product's list", m);
 }
 
+bool has_cyrillic(TextView t) {
+  return std::any_of(t.begin(), t.end(),
+                     [](char32_t c) { return c >= U'\u0400' && c <= U'\u04FF'; });
+}
+
+// The group without the "=" signs that close a forecast.
+TextView unclosed(TextView g) {
+  while (!g.empty() && g.back() == U'=') g.remove_suffix(1);
+  return g;
+}
+
 // The full mode over the same report, given the default mode's list and result: it stops
 // where the default mode stops, with the same list; otherwise every entry that a default
 // stage wrote (but the runway-visual-range sentence and the remarks line, which it writes
 // in full) stands in its output in the same order, and a reused list and a fresh one agree.
 void check_full_mode(TextView report, PassOptions options, const GroupList& plain,
                      const std::optional<Text>& error) {
+  // A forecast is read by a decoder of its own, which check_forecast checks.
+  static GroupList split;
+  split.clear();
+  split.split(report);
+  if (is_forecast(split)) return;
+
   static GroupList reused;
   options.mode = Mode::kFull;
   int notices = 0;
@@ -86,6 +104,64 @@ void check_full_mode(TextView report, PassOptions options, const GroupList& plai
 }
 
 }  // namespace
+
+void check_forecast(TextView text, char32_t decimal_separator) {
+  static GroupList reused;
+  PassOptions options;
+  options.decimal_separator = decimal_separator;
+  options.mode = Mode::kFull;
+  options.forecast = true;
+  std::vector<Text> notices;
+  options.on_notice = [&notices](const GroupList&, TextView notice) {
+    notices.emplace_back(notice);
+  };
+  check(!run_pass(reused, text, options), "a forecast stopped", text);
+  const std::vector<Text> entries = reused.entries();
+  GroupList fresh;
+  std::vector<Text> fresh_notices;
+  options.on_notice = [&fresh_notices](const GroupList&, TextView notice) {
+    fresh_notices.emplace_back(notice);
+  };
+  static_cast<void>(run_pass(fresh, text, options));
+  check(fresh.entries() == entries && fresh_notices == notices,
+        "a reused group list and a fresh one disagree on a forecast", text);
+
+  check(notices.size() <= 1, "a forecast told more than one notice", text);
+  const std::vector<TextView> groups = groups_of(text);
+  check(entries.size() <= 2 * groups.size() + 1, "a forecast with far more entries than groups",
+        text);
+  std::vector<TextView> named;
+  if (!notices.empty()) {
+    const TextView notice = notices.front();
+    check(notice.starts_with(kForecastNoticeOpening), "an unknown notice", notice);
+    named = groups_of(notice.substr(kForecastNoticeOpening.size()));
+    auto next = groups.begin();
+    for (const TextView g : named) {
+      next =
+          std::find_if(next, groups.end(), [g](TextView h) { return h == g || unclosed(h) == g; });
+      check(next != groups.end() && !g.empty(), "the notice names no group of the text in order",
+            text);
+      ++next;
+    }
+  }
+  if (has_cyrillic(text)) return;
+
+  // Every entry that the decoder did not write is a group of the text, in order; those before
+  // the remarks line are the ones the notice names.
+  std::vector<TextView> left;
+  bool remarks = false;
+  auto next = groups.begin();
+  for (const Text& e : entries) {
+    if (e == U"Примечания:") remarks = true;
+    if (has_cyrillic(e)) continue;
+    next =
+        std::find_if(next, groups.end(), [&e](TextView h) { return h == e || unclosed(h) == e; });
+    check(next != groups.end(), "an entry that is no group of the forecast, or out of order", text);
+    ++next;
+    if (!remarks && !e.empty()) left.emplace_back(e);
+  }
+  check(left == named, "the notice does not name the groups left as written", text);
+}
 
 void check_pass(TextView report, char32_t decimal_separator) {
   static GroupList reused;  // keeps the slots of earlier inputs, as the window's list does
@@ -146,6 +222,9 @@ void check_pass(TextView report, char32_t decimal_separator) {
   // The fraction is merged once at the visibility group and at most once per trend block.
   const std::size_t fraction_merges = std::min(fraction_groups, 1 + trends);
   check(lost <= shear_pairs + fraction_merges, "entries lost beyond the documented merges", report);
+
+  check_forecast(report, decimal_separator);
+  check_forecast(cat(U"TAF ", report), decimal_separator);
 }
 
 }  // namespace vorlaks::fuzz

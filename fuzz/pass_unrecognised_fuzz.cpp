@@ -196,6 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<Text>& after = error ? stopped : expected;
   want.insert(want.end(), after.begin(), after.end());
 
+  vorlaks::fuzz::check_forecast(report, U'.');
   const vorlaks::Decoded got = vorlaks::decode(report);
   check(got.error == error, "the pass ended otherwise than expected", report);
   check(got.notices.size() == (time_group ? 0u : 1u), "the missing-time notice is wrong", report);

@@ -33,9 +33,12 @@ if [[ ! -f "$corpus/reports.txt" ]]; then
   exit 0
 fi
 
-# About a thousand reports and the malformed ones, one per file, as UTF-8 and as raw
-# characters (four bytes each, little-endian); and their groups for the conversions, each
-# after a byte that picks "." as the decimal separator. One perl (from perl-base) does it all.
+texts=("$corpus/reports.txt" "$corpus/malformed.txt")
+if [[ -f "$corpus/tafs/tafs.txt" ]]; then texts+=("$corpus/tafs/tafs.txt"); fi
+# About a thousand reports, a hundred forecasts and the malformed reports, one per file, as
+# UTF-8 and as raw characters (four bytes each, little-endian); and their groups for the
+# conversions, each after a byte that picks "." as the decimal separator. One perl (from
+# perl-base) does it all.
 perl -e '
   my ($seeds, @files) = @ARGV;
   my (%groups, $n);
@@ -46,7 +49,7 @@ perl -e '
     while (my $line = <$in>) {
       next unless $all || $. % 128 == 1;
       $line =~ s/\r?\n\z//;
-      my $name = ($all ? "m" : "r") . $.;
+      my $name = ($all ? "m" : $file =~ /tafs/ ? "t" : "r") . $.;
       put("$seeds/pass_utf8_fuzz/$name", $line);
       my @chars = eval { unpack("U0U*", $line) };
       put("$seeds/pass_code_points_fuzz/$name", pack("V*", @chars)) unless $@;
@@ -54,7 +57,7 @@ perl -e '
     }
   }
   put("$seeds/conversions_fuzz/g" . ++$n, ".$_") for sort keys %groups;
-' "$seeds" "$corpus/reports.txt" "$corpus/malformed.txt"
+' "$seeds" "${texts[@]}"
 # Whole bulletins, and each one behind a station code that it holds.
 for f in "$corpus"/bulletins/*.txt; do
   name="${f##*/}"

@@ -21,7 +21,9 @@ Options:
   --json                   one JSON object per report and line:
                            {"report": ..., "entries": [...], "notices": [...], "error": null}
   --full                   the full-decoding mode, which also reads the groups that the
-                           default mode leaves as written
+                           default mode leaves as written, and TAF forecasts (a report
+                           that begins with TAF, or whose group after the issue time
+                           is a validity period such as 1512/1618)
   --decimal-separator C    the decimal separator of numbers in reports
                            (default: the one of the locale, LC_NUMERIC)
   --file PATH              a bulletin file (UTF-8 or Windows-1251); - reads a bulletin
@@ -36,8 +38,10 @@ with RRA, AAB or CCA after it), channel lines (ZCZC, NNNN, sequence numbers such
 410) and blank lines are skipped; a METAR or SPECI line gives its type to the reports
 after it that carry none. A report runs to its "=" or to the line that starts the next
 report; the "=" is dropped and continuation lines are joined with single spaces. A NIL
-report (METAR HLLT NIL=) has no entries. TAF bulletins are skipped with one notice on
-standard error. Files are read in blocks, so memory does not grow with them.
+report (METAR HLLT NIL=) has no entries. The reports of TAF bulletins (headings FT...
+or FC..., a TAF line) are decoded as forecasts with --full; without it they are
+skipped with one notice on standard error. Files are read in blocks, so memory does
+not grow with them.
 
 Output: the decoded lines of each report, a blank line between reports; notices and
 errors go to standard error.

@@ -48,7 +48,9 @@ bool Printer::print(const BulletinReport& report) {
     groups_.clear();
     notice_count_ = 0;
   } else {
+    options_.forecast = report.kind == ReportKind::kForecast;
     error = run(report.text);
+    options_.forecast = false;
   }
   if (form_ == Form::kPlain) {
     print_plain();

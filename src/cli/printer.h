@@ -36,8 +36,11 @@ class Printer {
 
   // Decodes and prints one report of that file; in JSON its object also tells "station",
   // "file", "line" and "offset", and a NIL report is an object with no entries and
-  // "nil":true, which plain output leaves out. False when its pass stopped.
+  // "nil":true, which plain output leaves out. A forecast is read as one in the full mode,
+  // whatever its first groups. False when its pass stopped.
   bool print(const BulletinReport& report);
+
+  [[nodiscard]] Mode mode() const { return options_.mode; }
 
   // A line of its own, ahead of the report that follows: what --station found,
   // {"station":…,"found":true|false,"report":…|null,"offset":…|null}, where `offset` is

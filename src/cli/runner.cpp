@@ -26,8 +26,8 @@ LoadedFile load(const std::string& file) {
   return loaded;
 }
 
-// The bulletin runner of one file: hands each report to the printer, and tells once per
-// bulletin of forecasts that they are skipped.
+// The bulletin runner of one file: hands each report to the printer; in the default mode it
+// tells once per bulletin of forecasts that they are skipped.
 class BulletinRun {
  public:
   BulletinRun(Printer& printer, const std::string& file) : printer_(printer), file_(file) {
@@ -35,7 +35,8 @@ class BulletinRun {
   }
 
   void take(const BulletinReport& report) {
-    if (report.kind == ReportKind::kForecast) {
+    // Forecasts are read in the full mode only; the default mode reads reports alone.
+    if (report.kind == ReportKind::kForecast && printer_.mode() == Mode::kDefault) {
       if (told_bulletin_ != report.bulletin) {
         told_bulletin_ = report.bulletin;
         printer_.tell("vorlaks-decode: " + file_ + ":" + std::to_string(report.line) +

@@ -31,9 +31,9 @@ inline constexpr std::string_view kStandardInput = "-";
                                    std::span<const std::string> stations);
 
 // Every report of each bulletin file in turn, in file order, read in blocks so that memory
-// does not grow with the files. TAF bulletins are skipped, with one notice on standard
-// error each. A file that cannot be read is told on standard error, and the other files are
-// read.
+// does not grow with the files. The reports of TAF bulletins are read as forecasts in the
+// full mode; the default mode skips them, with one notice on standard error per bulletin. A file
+// that cannot be read is told on standard error, and the other files are read.
 [[nodiscard]] int decode_bulletins(Printer& printer, std::span<const std::string> files);
 
 }  // namespace vorlaks::cli

@@ -124,51 +124,6 @@ std::optional<Reading> read_weather(TextView group) {
 // looks for them, and stay as written. A group checked to be exactly of its form is given to
 // the default mode's own stage, so that both modes word it alike.
 
-bool is_wind(TextView group) {
-  for (const TextView unit : {TextView(U"KT"), TextView(U"MPS"), TextView(U"KMH")}) {
-    if (!group.ends_with(unit)) continue;
-    TextView body = group.substr(0, group.size() - unit.size());
-    if (body == U"00000" || body == U"/////") return true;
-    const TextView direction = body.substr(0, 3);
-    if (direction != U"VRB" && (direction.size() != 3 || !all_digits(direction))) return false;
-    body.remove_prefix(direction.size());
-    const std::size_t gust = body.find(U'G');
-    const TextView speed = body.substr(0, gust);
-    if (speed.size() < 2 || speed.size() > 3 || !all_digits(speed)) return false;
-    if (gust == TextView::npos) return true;
-    const TextView gust_speed = body.substr(gust + 1);
-    return gust_speed.size() >= 2 && gust_speed.size() <= 3 && all_digits(gust_speed);
-  }
-  return false;
-}
-
-bool is_variable_direction(TextView group) {
-  return group.size() == 7 && group[3] == U'V' && all_digits(group.substr(0, 3)) &&
-         all_digits(group.substr(4));
-}
-
-// "3/4", "1/16": a fraction of a mile with a divisor that is not zero.
-bool is_fraction(TextView t) {
-  if (t.size() < 3 || !is_digit(t[0]) || t[1] != U'/') return false;
-  const TextView divisor = t.substr(2);
-  return divisor.size() <= 2 && all_digits(divisor) && digits_value(divisor) != 0;
-}
-
-// "10SM", "1/2SM", "M1/4SM", "P6SM".
-bool is_statute_miles(TextView group) {
-  if (!group.ends_with(U"SM")) return false;
-  TextView miles = group.substr(0, group.size() - 2);
-  if (miles.starts_with(U"M") || miles.starts_with(U"P")) miles.remove_prefix(1);
-  return (miles.size() <= 2 && all_digits(miles)) || is_fraction(miles);
-}
-
-// Whole miles and a fraction as two groups: "1" then "1/2SM".
-bool is_miles_and_fraction(std::span<const TextView> groups) {
-  if (groups.size() < 2 || groups[0].size() != 1 || !is_digit(groups[0][0])) return false;
-  const TextView second = groups[1];
-  return second.ends_with(U"SM") && is_fraction(second.substr(0, second.size() - 2));
-}
-
 // The sentence that `stage` writes for the first `count` groups, on a list of their own.
 template <typename Stage>
 std::optional<Reading> read_as_default(std::span<const TextView> groups, int count, Stage stage) {
@@ -220,9 +175,7 @@ std::optional<Reading> read_visibility(TextView group) {
     // visibility is reported in (steps of 50 m to 800 m, of 100 m to 5 km, then of 1 km),
     // or it is some other number (a pressure without its Q).
     if (value == U"9999") return line(Text(U"Видимость более 10 км."));
-    const std::int32_t metres = *digits_value(value);
-    const std::int32_t step = metres < 800 ? 50 : metres < 5000 ? 100 : 1000;
-    if (metres % step != 0) return std::nullopt;
+    if (!is_visibility_step(*digits_value(value))) return std::nullopt;
     return line(cat(kMinimum, number_text(value), U" м."));
   }
   if (rest == U"//") return line(cat(kMinimum, number_text(value), U" м", kNoDirection));

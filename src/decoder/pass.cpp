@@ -5,6 +5,7 @@
 #include "remarks.h"
 #include "runway_range.h"
 #include "sky.h"
+#include "taf.h"
 #include "temperature.h"
 #include "trend.h"
 #include "visibility.h"
@@ -41,6 +42,11 @@ void decode_groups(GroupList& groups, const PassOptions& options) {
 std::optional<Text> run_pass(GroupList& groups, TextView report, const PassOptions& options) {
   groups.clear();
   groups.split(report);
+  if (options.mode == Mode::kFull && (options.forecast || is_forecast(groups))) {
+    // A forecast is read by a decoder of its own from its first group on.
+    decode_forecast(groups, options.on_notice);
+    return std::nullopt;
+  }
   try {
     decode_groups(groups, options);
   } catch (const DecodeFailure& failure) {

@@ -19,11 +19,17 @@ struct PassOptions {
   // Told about a missing time group while the pass waits; may be empty.
   NoticeHandler on_notice;
   Mode mode = Mode::kDefault;
+  // In the full mode, read the text as a forecast whatever its first groups are: the
+  // bulletin runner knows the reports of a TAF bulletin by its heading, and their first
+  // groups may not show it ("EGOV 011221 03010KT", the old form without an issue time).
+  bool forecast = false;
 };
 
 // Splits `report` at every space into `groups` (cleared first) and rewrites the groups
 // stage by stage. Returns the failure message when an unguarded step failed; `groups`
-// then holds exactly what was written up to the failing step.
+// then holds exactly what was written up to the failing step. In the full mode a forecast
+// (see is_forecast, and PassOptions::forecast) is read by the forecast decoder instead,
+// which never fails and tells the groups it leaves as written to `on_notice`.
 [[nodiscard]] std::optional<Text> run_pass(GroupList& groups, TextView report,
                                            const PassOptions& options);
 

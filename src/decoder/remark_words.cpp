@@ -6,8 +6,6 @@ using namespace std::string_view_literals;
 
 namespace {
 
-constexpr double kKilometresPerMile = 1.609344;
-constexpr double kMetresPerMile = 1609.344;
 constexpr int kMostDegrees = 360;
 
 // The capital of a lower-case Latin or Cyrillic letter; other characters stay.
@@ -96,33 +94,6 @@ void Figures::push_number(std::int64_t magnitude, bool negative) {
   if (negative) push_front(U'-');
 }
 
-std::optional<Text> at_time(TextView hhmm_or_mm) {
-  if (hhmm_or_mm.size() == 2) {
-    const auto minute = digits_value(hhmm_or_mm);
-    if (!minute || *minute > 59) return std::nullopt;
-    return cat(U"в ", hhmm_or_mm, U" мин.");
-  }
-  const auto clock = clock_text(hhmm_or_mm);
-  if (!clock) return std::nullopt;
-  return cat(U"в ", *clock);
-}
-
-std::optional<Text> day_time(TextView group) {
-  TextView rest = group;
-  if (rest.ends_with(U"UTC"sv)) {
-    rest.remove_suffix(3);
-  } else if (rest.ends_with(U"Z"sv)) {
-    rest.remove_suffix(1);
-  } else {
-    return std::nullopt;
-  }
-  if (rest.size() != 6) return std::nullopt;
-  const auto day = digits_value(rest.substr(0, 2));
-  const auto clock = clock_text(rest.substr(2));
-  if (!day || *day < 1 || *day > 31 || !clock) return std::nullopt;
-  return cat(rest.substr(0, 2), U" числа в ", *clock);
-}
-
 std::optional<Text> wind_line(TextView opening, TextView group) {
   for (const Unit& unit : kWindUnits) {
     if (!group.ends_with(unit.code)) continue;
@@ -192,30 +163,6 @@ std::optional<Phrase> read_places(Groups groups) {
   if (i == 0) return std::nullopt;
   phrase.groups = static_cast<int>(i);
   return phrase;
-}
-
-std::optional<Text> miles_text(TextView whole, TextView fraction) {
-  if (fraction.empty()) {
-    const auto miles = digits_value(whole);
-    if (!miles || whole.size() > 2) return std::nullopt;
-    return cat(integer_text(round_half_even(*miles * kKilometresPerMile)), U" км");
-  }
-  std::int32_t whole_miles = 0;
-  if (!whole.empty()) {
-    const auto value = digits_value(whole);
-    if (!value || whole.size() > 2) return std::nullopt;
-    whole_miles = *value;
-  }
-  const std::size_t slash = fraction.find(U'/');
-  if (slash == TextView::npos || slash > 2) return std::nullopt;
-  const auto numerator = digits_value(fraction.substr(0, slash));
-  const TextView denominator_digits = fraction.substr(slash + 1);
-  const auto denominator = digits_value(denominator_digits);
-  if (!numerator || !denominator || *denominator == 0 || denominator_digits.size() > 2) {
-    return std::nullopt;
-  }
-  const double miles = static_cast<double>(*numerator) / *denominator + whole_miles;
-  return cat(integer_text(truncate(miles * kMetresPerMile / 10) * 10), U" м");
 }
 
 }  // namespace vorlaks

@@ -113,14 +113,6 @@ class Figures {
   std::size_t first_ = chars_.size();
 };
 
-// A time as remarks give it, with its preposition: at_time(U"1251") == U"в 12:51";
-// at_time(U"51") == U"в 51 мин." (only the minutes of the hour). Nothing for other lengths,
-// hours past 24 or minutes past 59.
-[[nodiscard]] std::optional<Text> at_time(TextView hhmm_or_mm);
-
-// A day and time as "ddhhmmZ" or "ddhhmmUTC": day_time(U"161300Z") == U"16 числа в 13:00".
-[[nodiscard]] std::optional<Text> day_time(TextView group);
-
 // A wind group in knots, metres per second or kilometres per hour, worded after an opening:
 // wind_line(U"Ветер на ВПП28", U"09003MPS") == U"Ветер на ВПП28 090 градусов 3 м/с", without
 // a full stop, so that a line may go on;
@@ -138,11 +130,5 @@ struct Phrase {
   int groups = 0;
 };
 [[nodiscard]] std::optional<Phrase> read_places(Groups groups);
-
-// Statute miles as the default mode writes visibilities: whole miles as whole kilometres
-// ("2" -> "3 км"), a fraction, with or without whole miles, as metres cut down to tens
-// ("1/2" -> "800 м", "2 3/4" -> "4420 м"). `whole` may be empty; nothing for a value that is
-// not written in miles.
-[[nodiscard]] std::optional<Text> miles_text(TextView whole, TextView fraction);
 
 }  // namespace vorlaks

@@ -3,13 +3,33 @@
 #include <cmath>
 #include <vector>
 
+using namespace std::string_view_literals;
+
 namespace vorlaks {
 
 namespace {
 
 constexpr int kMostDigits = 9;  // always within int32
 
+// The statute mile, 1.609344 km.
+constexpr double kKilometresPerMile = 1.609344;
+constexpr double kMetresPerMile = 1609.344;
+
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool all_digits(TextView t) {
+  for (const char32_t c : t) {
+    if (!is_digit(c)) return false;
+  }
+  return !t.empty();
+}
+
+// "3/4", "1/16": a fraction of a mile with a divisor that is not zero.
+bool is_fraction(TextView t) {
+  if (t.size() < 3 || !is_digit(t[0]) || t[1] != U'/') return false;
+  const TextView divisor = t.substr(2);
+  return divisor.size() <= 2 && all_digits(divisor) && digits_value(divisor) != 0;
+}
 
 struct Named {
   TextView code;
@@ -101,6 +121,12 @@ std::optional<std::int32_t> digits_value(TextView t) {
   return value;
 }
 
+bool two_digits_in(TextView t, int low, int high) {
+  if (t.size() != 2) return false;
+  const auto value = digits_value(t);
+  return value && *value >= low && *value <= high;
+}
+
 std::optional<std::int32_t> m_signed_value(TextView t) {
   if (!t.empty() && t.front() == U'M') {
     const auto magnitude = digits_value(t.substr(1));
@@ -153,6 +179,98 @@ std::optional<Text> clock_text(TextView hhmm) {
   if (!hour || !minute || *hour > 24 || *minute > 59) return std::nullopt;
   if (*hour == 24 && *minute != 0) return std::nullopt;
   return cat(hhmm.substr(0, 2), U":", hhmm.substr(2, 2));
+}
+
+std::optional<Text> at_time(TextView hhmm_or_mm) {
+  if (hhmm_or_mm.size() == 2) {
+    const auto minute = digits_value(hhmm_or_mm);
+    if (!minute || *minute > 59) return std::nullopt;
+    return cat(U"в ", hhmm_or_mm, U" мин.");
+  }
+  const auto clock = clock_text(hhmm_or_mm);
+  if (!clock) return std::nullopt;
+  return cat(U"в ", *clock);
+}
+
+std::optional<Text> day_time(TextView group) {
+  TextView rest = group;
+  if (rest.ends_with(U"UTC"sv)) {
+    rest.remove_suffix(3);
+  } else if (rest.ends_with(U"Z"sv)) {
+    rest.remove_suffix(1);
+  } else {
+    return std::nullopt;
+  }
+  if (rest.size() != 6) return std::nullopt;
+  const auto day = digits_value(rest.substr(0, 2));
+  const auto clock = clock_text(rest.substr(2));
+  if (!day || *day < 1 || *day > 31 || !clock) return std::nullopt;
+  return cat(rest.substr(0, 2), U" числа в ", *clock);
+}
+
+std::optional<Text> miles_text(TextView whole, TextView fraction) {
+  if (fraction.empty()) {
+    const auto miles = digits_value(whole);
+    if (!miles || whole.size() > 2) return std::nullopt;
+    return cat(integer_text(round_half_even(*miles * kKilometresPerMile)), U" км");
+  }
+  std::int32_t whole_miles = 0;
+  if (!whole.empty()) {
+    const auto value = digits_value(whole);
+    if (!value || whole.size() > 2) return std::nullopt;
+    whole_miles = *value;
+  }
+  const std::size_t slash = fraction.find(U'/');
+  if (slash == TextView::npos || slash > 2) return std::nullopt;
+  const auto numerator = digits_value(fraction.substr(0, slash));
+  const TextView denominator_digits = fraction.substr(slash + 1);
+  const auto denominator = digits_value(denominator_digits);
+  if (!numerator || !denominator || *denominator == 0 || denominator_digits.size() > 2) {
+    return std::nullopt;
+  }
+  const double miles = static_cast<double>(*numerator) / *denominator + whole_miles;
+  return cat(integer_text(truncate(miles * kMetresPerMile / 10) * 10), U" м");
+}
+
+bool is_wind(TextView group) {
+  for (const TextView unit : {U"KT"sv, U"MPS"sv, U"KMH"sv}) {
+    if (!group.ends_with(unit)) continue;
+    TextView body = group.substr(0, group.size() - unit.size());
+    if (body == U"00000"sv || body == U"/////"sv) return true;
+    const TextView direction = body.substr(0, 3);
+    if (direction != U"VRB"sv && (direction.size() != 3 || !all_digits(direction))) return false;
+    body.remove_prefix(direction.size());
+    const std::size_t gust = body.find(U'G');
+    const TextView speed = body.substr(0, gust);
+    if (speed.size() < 2 || speed.size() > 3 || !all_digits(speed)) return false;
+    if (gust == TextView::npos) return true;
+    const TextView gust_speed = body.substr(gust + 1);
+    return gust_speed.size() >= 2 && gust_speed.size() <= 3 && all_digits(gust_speed);
+  }
+  return false;
+}
+
+bool is_variable_direction(TextView group) {
+  return group.size() == 7 && group[3] == U'V' && all_digits(group.substr(0, 3)) &&
+         all_digits(group.substr(4));
+}
+
+bool is_statute_miles(TextView group) {
+  if (!group.ends_with(U"SM"sv)) return false;
+  TextView miles = group.substr(0, group.size() - 2);
+  if (miles.starts_with(U'M') || miles.starts_with(U'P')) miles.remove_prefix(1);
+  return (miles.size() <= 2 && all_digits(miles)) || is_fraction(miles);
+}
+
+bool is_visibility_step(std::int32_t metres) {
+  const std::int32_t step = metres < 800 ? 50 : metres < 5000 ? 100 : 1000;
+  return metres % step == 0;
+}
+
+bool is_miles_and_fraction(std::span<const TextView> groups) {
+  if (groups.size() < 2 || groups[0].size() != 1 || !is_digit(groups[0][0])) return false;
+  const TextView second = groups[1];
+  return second.ends_with(U"SM"sv) && is_fraction(second.substr(0, second.size() - 2));
 }
 
 TextView plural_form(std::int64_t n, TextView one, TextView few, TextView many) {

@@ -40,6 +40,10 @@ using Reader = std::optional<Reading> (*)(std::span<const TextView> groups);
 // Nothing for U"", U"+1", U" 1", U"1A", U"1234567890".
 [[nodiscard]] std::optional<std::int32_t> digits_value(TextView t);
 
+// Whether `t` is two digits whose value lies from `low` to `high`: the days, hours and
+// minutes of times. two_digits_in(U"24", 0, 24); not U"7", U"25" or U"2A".
+[[nodiscard]] bool two_digits_in(TextView t, int low, int high);
+
 // A whole number with "M" for minus, as temperatures are written: m_signed_value(U"M05")
 // == -5, m_signed_value(U"12") == 12. Nothing for U"M", U"-5", U"".
 [[nodiscard]] std::optional<std::int32_t> m_signed_value(TextView t);
@@ -88,6 +92,44 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 // Four digits "hhmm" as a clock time: clock_text(U"1251") == U"12:51". Hours run to 23 and
 // minutes to 59, and "2400" is the end of a day (a period may end then); nothing else.
 [[nodiscard]] std::optional<Text> clock_text(TextView hhmm);
+
+// A time as remarks give it, with its preposition: at_time(U"1251") == U"в 12:51";
+// at_time(U"51") == U"в 51 мин." (only the minutes of the hour). Nothing for other lengths,
+// hours past 24 or minutes past 59.
+[[nodiscard]] std::optional<Text> at_time(TextView hhmm_or_mm);
+
+// A day and time as "ddhhmmZ" or "ddhhmmUTC": day_time(U"161300Z") == U"16 числа в 13:00".
+[[nodiscard]] std::optional<Text> day_time(TextView group);
+
+// Statute miles as the default mode writes visibilities: whole miles as whole kilometres
+// ("2" -> "3 км"), a fraction, with or without whole miles, as metres cut down to tens
+// ("1/2" -> "800 м", "2 3/4" -> "4420 м"). `whole` may be empty; nothing for a value that is
+// not written in miles.
+[[nodiscard]] std::optional<Text> miles_text(TextView whole, TextView fraction);
+
+// ---- Forms of groups ----
+
+// A surface wind in knots, metres per second or kilometres per hour, exactly of its form:
+// a direction of three digits or "VRB", a speed of two or three digits, optionally "G" and a
+// gust of two or three digits; and "00000" or "/////" before the unit. is_wind(U"18015G25KT"),
+// is_wind(U"VRB03MPS"); not U"WS020/27045KT", U"1805KT" or U"18015G2KT".
+[[nodiscard]] bool is_wind(TextView group);
+
+// A varying wind direction: three digits, "V", three digits (U"240V300").
+[[nodiscard]] bool is_variable_direction(TextView group);
+
+// A visibility in statute miles in one group: whole miles of one or two digits or a fraction
+// with a divisor that is not zero, "M" or "P" before them allowed: U"10SM", U"1/2SM",
+// U"M1/4SM", U"P6SM"; not U"21/2SM" (two digits before the slash) or U"1/0SM".
+[[nodiscard]] bool is_statute_miles(TextView group);
+
+// Whether `metres` is a visibility in the steps reports and forecasts give it in: 50 m up to
+// 800 m, 100 m up to 5 km, then 1 km. is_visibility_step(750), is_visibility_step(4900),
+// is_visibility_step(9000); not 760, 850 or 5500.
+[[nodiscard]] bool is_visibility_step(std::int32_t metres);
+
+// Whole miles and a fraction written as two groups: U"1" then U"1/2SM".
+[[nodiscard]] bool is_miles_and_fraction(std::span<const TextView> groups);
 
 // ---- Words ----
 

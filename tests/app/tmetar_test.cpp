@@ -56,6 +56,7 @@ class TMetarTest : public QObject {
   void decode_data();
   void decode();
   void decodeReadsTheLocaleDecimalSeparator();
+  void fullDecodingReadsAForecast();
 
  private:
   template <typename Control>
@@ -597,6 +598,23 @@ void TMetarTest::decodeReadsTheLocaleDecimalSeparator() {
            QStringLiteral("Погода ABCD\n12:30GMT\nВетер у земли 240 градусов "));
   QCOMPARE(dialogs_->boxes,
            QStringList{"error: '10" + other + "8' is not a valid floating point value."});
+}
+
+// With "Полная расшифровка" on, a forecast in the report box is read as one: its lines, then
+// the box that names the groups left as written.
+void TMetarTest::fullDecodingReadsAForecast() {
+  window_->findChild<QAction*>(QStringLiteral("fullDecoding"))->trigger();
+  Metar()->setText(QStringLiteral("TAF ABCD 151100Z 1512/1618 TEMPO 1514/1518 ?RA="));
+  control<QPushButton>("BtDecode")->click();
+  const QStringList lines{"Прогноз погоды по аэродрому.",
+                          "Аэродром ABCD.",
+                          "Выпущен 15 числа в 11:00 UTC.",
+                          "Срок действия с 15 числа 12:00 до 16 числа 18:00.",
+                          "Временами с 15 числа 14:00 до 15 числа 18:00:",
+                          "?RA"};
+  QCOMPARE(Sv()->toPlainText().split(u'\n'), lines);
+  QCOMPARE(dialogs_->boxes, QStringList{"message: Не раскодированы группы прогноза: ?RA"});
+  QCOMPARE(dialogs_->outputAtBox, QStringList{lines.join(u'\n')});
 }
 
 QTEST_MAIN(TMetarTest)

@@ -107,6 +107,27 @@ TEST_F(CliTest, JsonKeepsTheNoticeWithItsLineBreak) {
   EXPECT_EQ(r.status, 0);
 }
 
+// A forecast in the full mode: the same object, its lines, and the notice of the groups it
+// left as written; the notice is no failure.
+TEST_F(CliTest, TheFullModeDecodesAForecastAndNamesTheGroupsItLeaves) {
+  const Result json = decode({"--full", "--json", "TAF ABCD 151100Z 1512/1618 ?RA="});
+  EXPECT_EQ(json.out,
+            R"({"report":"TAF ABCD 151100Z 1512/1618 ?RA=","entries":["Прогноз погоды по )"
+            R"(аэродрому.","Аэродром ABCD.","Выпущен 15 числа в 11:00 UTC.","Срок действия с )"
+            R"(15 числа 12:00 до 16 числа 18:00.","?RA"],)"
+            R"("notices":["Не раскодированы группы прогноза: ?RA"],"error":null})"
+            "\n");
+  EXPECT_EQ(json.err, "");
+  EXPECT_EQ(json.status, 0);
+
+  const Result plain = decode({"--full", "TAF ABCD 151100Z NIL="});
+  EXPECT_EQ(plain.out,
+            "Прогноз погоды по аэродрому.\nАэродром ABCD.\nВыпущен 15 числа в 11:00 UTC.\n"
+            "Прогноза нет.\n");
+  EXPECT_EQ(plain.err, "");
+  EXPECT_EQ(plain.status, 0);
+}
+
 TEST_F(CliTest, StandardInputHoldsOneReportPerLine) {
   const Result r = decode({"--json"}, "METAR ABCD 301230Z\r\nSPECI EFGH 301200Z\r\n");
   EXPECT_EQ(r.out,
@@ -380,7 +401,7 @@ TEST_F(CliTest, FileAloneDecodesEveryReportOfTheBulletinInFileOrder) {
   EXPECT_EQ(json.err, taf_notice) << "one notice for the bulletin of two forecasts";
   EXPECT_EQ(json.status, 1) << "one report stopped";
 
-  const Result plain = decode({"--file", file, "--full"});
+  const Result plain = decode({"--file", file});
   EXPECT_EQ(plain.out,
             "Регулярное сообщение.\nПогода ABCD\n10:30GMT\nВетер у земли 240 градусов 05 м/с.\n"
             "\n"
@@ -388,6 +409,23 @@ TEST_F(CliTest, FileAloneDecodesEveryReportOfTheBulletinInFileOrder) {
       << "the NIL report has no lines";
   EXPECT_EQ(plain.err, "'A0' is not a valid integer value.\n" + taf_notice);
   EXPECT_EQ(plain.status, 1);
+
+  const std::string forecast_lines =
+      "Срок действия с 12 числа 12:00 до 13 числа 12:00.\nВетер у земли 240 градусов 05 м/с.\n";
+  const Result full = decode({"--file", file, "--full"});
+  EXPECT_EQ(full.out,
+            "Регулярное сообщение.\nПогода ABCD\n10:30GMT\nВетер у земли 240 градусов 05 м/с.\n"
+            "\n"
+            "Регулярное сообщение.\nПогода IJKL\n1210A0Z\n"
+            "\n"
+            "Прогноз погоды по аэродрому.\nАэродром MNOP.\nВыпущен 12 числа в 11:00 UTC.\n" +
+                forecast_lines +
+                "\n"
+                "Прогноз погоды по аэродрому.\nАэродром QRST.\nВыпущен 12 числа в 11:00 UTC.\n" +
+                forecast_lines)
+      << "the full mode reads the forecasts";
+  EXPECT_EQ(full.err, "'A0' is not a valid integer value.\n");
+  EXPECT_EQ(full.status, 1);
 
   const Result fine = decode({"--file", "-"}, "\xEF\xBB\xBFMETAR ABCD 121030Z=\r\n");
   EXPECT_EQ(fine.out, "Регулярное сообщение.\nПогода ABCD\n10:30GMT\n");

@@ -21,30 +21,30 @@ struct ReadCase {
 };
 
 // The reading of `groups` as a line and a count, so that one comparison shows both.
-struct Outcome {
+struct ReadOutcome {
   std::string line;
   int count = 0;
-  bool operator==(const Outcome&) const = default;
+  bool operator==(const ReadOutcome&) const = default;
 };
 
-inline void PrintTo(const Outcome& o, std::ostream* os) {
+inline void PrintTo(const ReadOutcome& o, std::ostream* os) {
   *os << "\"" << o.line << "\" for " << o.count << " group(s)";
 }
 
-inline std::optional<Outcome> read_with(Reader reader, const std::vector<std::string>& groups) {
+inline std::optional<ReadOutcome> read_with(Reader reader, const std::vector<std::string>& groups) {
   std::vector<Text> texts;
   for (const std::string& g : groups) texts.push_back(decode_text(g));
   const std::vector<TextView> views(texts.begin(), texts.end());
   const std::optional<Reading> reading = reader(views);
   if (!reading) return std::nullopt;
-  return Outcome{to_utf8(reading->line), reading->groups};
+  return ReadOutcome{to_utf8(reading->line), reading->groups};
 }
 
 inline void expect_reads(Reader reader, std::span<const ReadCase> cases) {
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.why);
-    std::optional<Outcome> expected;
-    if (c.line) expected = Outcome{*c.line, c.count};
+    std::optional<ReadOutcome> expected;
+    if (c.line) expected = ReadOutcome{*c.line, c.count};
     EXPECT_EQ(read_with(reader, c.groups), expected);
   }
 }
