@@ -5,14 +5,16 @@
 #
 #   scripts/screenshot.sh [BUILD_DIR]     (default build/default; only the window is built)
 #
-# BULLETIN and STATION choose another file and station. Needs Debian's xvfb, imagemagick,
-# x11-utils and xdotool.
+# BULLETIN and STATION choose another file and station; FULL=0 leaves the full-decoding mode
+# off (F2 turns it on before "Сводка"; the window runs with settings of its own, so the
+# user's stay as they are). Needs Debian's xvfb, imagemagick, x11-utils and xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/default}
 bulletin=${BULLETIN:-data/bulletins/assembled_russia_cis_cp1251_crlf.txt}
 station=${STATION:-UHHH}
+full=${FULL:-1}
 out=docs/screenshot.png
 
 for tool in xvfb-run import xwininfo xdotool; do
@@ -29,14 +31,16 @@ fi
 cmake --build "$build" --target vorlaks
 app=$build/src/app/vorlaks
 mkdir -p "$(dirname "$out")"
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
 
 # The window has the X screen to itself (no window manager, so no frame); keys go to the
 # window under the pointer.
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -dpi 96" \
   bash -c '
     set -euo pipefail
-    app=$1 bulletin=$2 station=$3 out=$4
-    "$app" "$bulletin" &
+    app=$1 bulletin=$2 station=$3 out=$4 full=$5 settings=$6
+    XDG_CONFIG_HOME=$settings "$app" "$bulletin" &
     pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT
     # The window is the one of class "Vorlaks" larger than a pixel; wait until it is mapped.
@@ -54,10 +58,11 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -dpi 96" \
     click 44 82     # the station-code box
     xdotool type --delay 20 "$station"
     click 45 108    # "Найти"
+    [[ $full == 1 ]] && xdotool key F2  # "Полная расшифровка"
     click 45 172    # "Сводка"
     xdotool mousemove 0 0
     sleep 1  # until the window is drawn
     timeout 30 import -window root -crop "$geometry" +repage "$out"
-  ' screenshot "$app" "$bulletin" "$station" "$out"
+  ' screenshot "$app" "$bulletin" "$station" "$out" "$full" "$settings"
 
 echo "Wrote $out"
