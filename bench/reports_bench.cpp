@@ -1,9 +1,9 @@
-// Loading a large bulletin file into text and finding a station in it, as the window does
-// after "open" and "search"; the file is the one of bulletin_file.h.
+// Loading a large bulletin file into text and finding a station in it, as the command line's
+// look-up does; the file is the one of bulletin_file.h.
 //
-// Goals on a 100 MB file: load under 1 s, search under 0.1 s, resident memory under four
-// times the file size. VORLAKS_BENCH_FILE_MB sets another size (a 10 MB file is handy
-// under callgrind).
+// Goals on a 100 MB file: load under 0.4 s with a peak of resident memory under 2.5 times the
+// file size, search under 0.05 s. VORLAKS_BENCH_FILE_MB sets another size (a 10 MB file is
+// handy under callgrind).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "bulletin_file.h"
 #include "reports/encoding.h"
 #include "reports/report_file.h"
+#include "reports/report_text.h"
 #include "reports/station_search.h"
 
 namespace {
@@ -73,8 +74,9 @@ void BM_FindStationNearEnd(benchmark::State& state) {
     return;
   }
   const vorlaks::Text code = vorlaks::decode_text(bench::kLastStation);
+  const vorlaks::FileText file_code = vorlaks::to_file_text(code);
   for (auto _ : state) {
-    const std::optional<vorlaks::FoundReport> found = vorlaks::find_station(loaded.text, code);
+    const std::optional<vorlaks::FoundReport> found = vorlaks::find_station(loaded.text, file_code);
     if (!found || !found->report.starts_with(code) || !found->report.ends_with(U"QFE745=")) {
       state.SkipWithError("the station's report was not found whole");
       return;

@@ -4,9 +4,9 @@
 // bars, painting), so the figure is how long the window stays unresponsive. The window is
 // shown, on the offscreen platform unless QT_QPA_PLATFORM names another.
 //
-// Goals on a 100 MB file: load under 2 s, search under 0.2 s (the first search after the
-// load; a search after typing into the file box reads the whole box again and may take
-// longer).
+// Goals on a 100 MB file: load under 0.6 s with a peak of resident memory under 3 times the
+// file size; a station near the end found under 0.05 s, and under 0.1 s right after the user
+// has typed into the file box.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -154,8 +154,8 @@ BENCHMARK(BM_WindowFindsStationNearEnd)
     ->UseManualTime()
     ->Iterations(5);
 
-// A search after the user has typed into the file box (a character typed and taken back),
-// so that the window reads the whole box again.
+// A search after the user has typed into the file box (a character typed and taken back):
+// the search reads the box as it stands, with nothing kept from before to go stale.
 void BM_WindowFindsStationAfterTyping(benchmark::State& state) {
   findStationNearEnd(state, [](QPlainTextEdit& fl) {
     QTextCursor cursor(fl.document());

@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the window on a virtual X screen, with a bulletin loaded from
-# the command line, a station's report found and decoded.
+# Takes docs/screenshot.png: the window on a virtual X screen, used as a user uses it: a
+# bulletin loaded from the command line, then the station typed into its box and "Найти"
+# and "Сводка" clicked.
 #
 #   scripts/screenshot.sh [BUILD_DIR]     (default build/default; only the window is built)
 #
-# BULLETIN and STATION choose another file and station. Needs Debian's xvfb, imagemagick and x11-utils.
+# BULLETIN and STATION choose another file and station; FULL=0 leaves the full-decoding mode
+# off (F2 turns it on before "Сводка"; the window runs with settings of its own, so the
+# user's stay as they are). Needs Debian's xvfb, imagemagick, x11-utils and xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build/default}
 bulletin=${BULLETIN:-data/bulletins/assembled_russia_cis_cp1251_crlf.txt}
 station=${STATION:-UHHH}
+full=${FULL:-1}
 out=docs/screenshot.png
 
-for tool in xvfb-run import xwininfo; do
+for tool in xvfb-run import xwininfo xdotool; do
   if ! command -v "$tool" >/dev/null; then
-    echo "screenshot.sh: $tool is missing (Debian packages xvfb, imagemagick and x11-utils)" >&2
+    echo "screenshot.sh: $tool is missing (Debian packages xvfb, imagemagick, x11-utils and xdotool)" >&2
     exit 1
   fi
 done
@@ -27,14 +31,16 @@ fi
 cmake --build "$build" --target vorlaks
 app=$build/src/app/vorlaks
 mkdir -p "$(dirname "$out")"
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
 
-# The window has the X screen to itself (no window manager, so no frame). The program reads
-# VORLAKS_DEMO_STATION only for this: it types the station, then presses "Найти" and "Сводка".
+# The window has the X screen to itself (no window manager, so no frame); keys go to the
+# window under the pointer.
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -dpi 96" \
   bash -c '
     set -euo pipefail
-    app=$1 bulletin=$2 station=$3 out=$4
-    VORLAKS_DEMO_STATION=$station "$app" "$bulletin" &
+    app=$1 bulletin=$2 station=$3 out=$4 full=$5 settings=$6
+    XDG_CONFIG_HOME=$settings "$app" "$bulletin" &
     pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT
     # The window is the one of class "Vorlaks" larger than a pixel; wait until it is mapped.
@@ -45,8 +51,18 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -dpi 96" \
       sleep 0.2
     done
     [[ -n $geometry ]] || { echo "screenshot.sh: the window did not appear" >&2; exit 1; }
-    sleep 2  # until it has loaded, searched, decoded and drawn
+    # Where the window stands: WxH+X+Y. Controls are placed from its top left corner.
+    IFS="x+" read -r _ _ left top <<<"$geometry"
+    click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
+    sleep 1  # until the bulletin is in the file box
+    click 44 82     # the station-code box
+    xdotool type --delay 20 "$station"
+    click 45 108    # "Найти"
+    [[ $full == 1 ]] && xdotool key F2  # "Полная расшифровка"
+    click 45 172    # "Сводка"
+    xdotool mousemove 0 0
+    sleep 1  # until the window is drawn
     timeout 30 import -window root -crop "$geometry" +repage "$out"
-  ' screenshot "$app" "$bulletin" "$station" "$out"
+  ' screenshot "$app" "$bulletin" "$station" "$out" "$full" "$settings"
 
 echo "Wrote $out"

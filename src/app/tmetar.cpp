@@ -1,7 +1,6 @@
 #include "app/tmetar.h"
 
 #include <QAction>
-#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -10,24 +9,18 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "app/file_box_text.h"
 #include "decoder/failure.h"
 #include "decoder/group_list.h"
 #include "decoder/pass.h"
-#include "reports/large_pages.h"
-#include "reports/report_file.h"
-#include "reports/station_search.h"
 #include "vorlaks/version.h"
 
 namespace {
@@ -59,14 +52,6 @@ QString toQString(vorlaks::TextView text) {
   return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::filesystem::path toPath(const QString& name) {
-#ifdef Q_OS_WIN
-  return std::filesystem::path(name.toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(name).toStdString());
-#endif
-}
-
 template <typename Control>
 Control* place(Control* control, const char* name, const QRect& where) {
   control->setObjectName(QLatin1String(name));
@@ -96,145 +81,6 @@ QPushButton* button(QWidget* form, const char* name, const QRect& where, const Q
   b->setAutoDefault(false);
   b->setDefault(false);
   return b;
-}
-
-}  // namespace
-
-// The file box's text as the station search reads it: "\n" between lines, one character
-// for a surrogate pair, U+FFFD for a lone surrogate. Unlike toPlainText() it keeps a
-// no-break space as it is, so it never passes for a field gap.
-struct FileBoxText {
-  vorlaks::Text text;
-  std::size_t pairs = 0;  // characters that the box holds as surrogate pairs
-};
-
-namespace {
-
-// A loaded file goes into the file box as paragraphs of at least this many characters,
-// the lines inside a paragraph ended by line separators. The box shows, wraps and reads
-// back a line separator just as it does a paragraph end, but each paragraph costs it
-// microseconds to set up: a paragraph per line would keep the window frozen for seconds
-// on a bulletin file of a hundred megabytes (two million lines).
-constexpr std::size_t kParagraphCharacters = 4096;
-
-constexpr char16_t kReplacement = u'\uFFFD';
-
-// True for the characters that the box's text reads back as a line end: the box makes a
-// paragraph end of CR and of U+FDD0 and U+FDD1 (its own frame marks), and the search sees
-// paragraph ends and line separators alike.
-bool readsAsLineEnd(char32_t c) {
-  return c == U'\n' || c == U'\r' || c == U'\u2028' || c == U'\u2029' || c == U'\uFDD0' ||
-         c == U'\uFDD1';
-}
-
-// True for a character other than "\n" that the box does not hold as one UTF-16 unit of
-// its own value, or does not read back as itself.
-bool needsCare(char32_t c) {
-  return c == U'\r' || c - 0x2028u < 2u || c - 0xD800u < 0x800u || c - 0xFDD0u < 2u || c > 0xFFFFu;
-}
-
-// Room for `units` UTF-16 units, to be filled by the caller.
-QString uninitializedText(std::size_t units) {
-  QString text(static_cast<qsizetype>(units), Qt::Uninitialized);
-  vorlaks::advise_large_pages(text.data(), units * sizeof(QChar));
-  return text;
-}
-
-// fileBoxText for a text with characters that need care: one at a time.
-QString fileBoxTextWithCare(FileBoxText& shown) {
-  vorlaks::Text& text = shown.text;
-  shown.pairs = 0;
-  for (const char32_t c : text) shown.pairs += c > 0xFFFF && c <= 0x10FFFF ? 1u : 0u;
-  QString given = uninitializedText(text.size() + shown.pairs);
-  QChar* out = given.data();
-  std::size_t paragraph = 0;  // characters since the paragraph began
-  for (char32_t& c : text) {
-    if (c == U'\n') {
-      const bool ends = paragraph >= kParagraphCharacters;
-      *out++ = ends ? QChar(u'\n') : QChar(QChar::LineSeparator);
-      paragraph = ends ? 0 : paragraph + 1;
-      continue;
-    }
-    ++paragraph;
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
-    if (c > 0xFFFF) {
-      *out++ = QChar(QChar::highSurrogate(c));
-      *out++ = QChar(QChar::lowSurrogate(c));
-      continue;
-    }
-    *out++ = QChar(static_cast<char16_t>(c));
-    if (readsAsLineEnd(c)) c = U'\n';
-  }
-  return given;
-}
-
-// What the file box is given for the loaded text `shown.text`, which becomes at the same
-// time the box's text as the search reads it. A paragraph ends at the first line end at
-// least kParagraphCharacters characters after its beginning.
-QString fileBoxText(FileBoxText& shown) {
-  const vorlaks::Text& text = shown.text;
-  const std::size_t n = text.size();
-  QString given = uninitializedText(n);
-  QChar* const out = given.data();
-  // One sweep that the compiler turns into vector operations: a hundred million
-  // characters take a few hundredths of a second. It is redone with care in the rare text
-  // that needs it.
-  bool careful = false;
-  for (std::size_t i = 0; i < n; ++i) {
-    const char32_t c = text[i];
-    careful |= needsCare(c);
-    out[i] = c == U'\n' ? QChar(QChar::LineSeparator) : QChar(static_cast<char16_t>(c));
-  }
-  if (careful) return fileBoxTextWithCare(shown);
-
-  shown.pairs = 0;
-  for (std::size_t start = 0, at = kParagraphCharacters; at < n;
-       at = start + kParagraphCharacters) {
-    while (at < n && text[at] != U'\n') ++at;
-    if (at == n) break;
-    out[at] = QChar(u'\n');
-    start = at + 1;
-  }
-  return given;
-}
-
-// The file box's text read from the box itself.
-std::unique_ptr<FileBoxText> boxText(const QPlainTextEdit& box) {
-  const QString raw = box.document()->toRawText();
-  auto read = std::make_unique<FileBoxText>();
-  vorlaks::Text& text = read->text;
-  text.reserve(static_cast<std::size_t>(raw.size()));
-  vorlaks::advise_large_pages(text.data(), text.capacity() * sizeof(char32_t));
-  text.resize(static_cast<std::size_t>(raw.size()));
-  const QChar* in = raw.constData();
-  const QChar* const end = in + raw.size();
-  std::size_t n = 0;
-  while (in != end) {
-    const char16_t unit = (in++)->unicode();
-    char32_t c = unit;
-    if (QChar::isHighSurrogate(unit) && in != end && in->isLowSurrogate()) {
-      c = QChar::surrogateToUcs4(unit, (in++)->unicode());
-      ++read->pairs;
-    } else if (QChar::isSurrogate(unit)) {
-      c = kReplacement;
-    } else if (unit == QChar::ParagraphSeparator || unit == QChar::LineSeparator) {
-      c = U'\n';
-    }
-    text[n++] = c;
-  }
-  text.resize(n);
-  return read;
-}
-
-// The box's UTF-16 index of the character at `characters` of `shown` (its end, when past it).
-int boxPosition(const FileBoxText& shown, std::size_t characters) {
-  const std::size_t n = std::min(characters, shown.text.size());
-  std::size_t units = n;
-  if (shown.pairs > 0) {
-    for (std::size_t i = 0; i < n; ++i) units += shown.text[i] > 0xFFFF ? 1u : 0u;
-  }
-  return static_cast<int>(
-      std::min(units, static_cast<std::size_t>(std::numeric_limits<int>::max())));
 }
 
 // The list as the output box shows it: one entry per line.
@@ -295,9 +141,6 @@ TMetar::TMetar(std::unique_ptr<Dialogs> dialogs) : dialogs_(std::move(dialogs)) 
   }
   Fl->setFocus();
 
-  // Whatever changes the file box's text, typing or a load, outdates the kept text.
-  connect(Fl->document(), &QTextDocument::contentsChange, this, [this] { flText_.reset(); });
-
   connect(BtOpen, &QPushButton::clicked, this, &TMetar::BtOpenClick);
   connect(BtSearch, &QPushButton::clicked, this, &TMetar::BtSearchClick);
   connect(BtDecode, &QPushButton::clicked, this, &TMetar::BtDecodeClick);
@@ -331,18 +174,11 @@ void TMetar::loadFile(const QString& path) {
   guarded([&] {
     // Emptied first, so a file that cannot be read leaves the box empty.
     Fl->clear();
-    vorlaks::LoadedFile loaded = vorlaks::load_report_file(toPath(path));
-    if (loaded.error) {
-      showError(toQString(*loaded.error));
+    if (const std::optional<QString> error = loadReportFile(*Fl->document(), path)) {
+      showError(*error);
       return;
     }
-    auto shown = std::make_unique<FileBoxText>();
-    shown->text = std::move(loaded.text);
-    Fl->setPlainText(fileBoxText(*shown));
     Fl->moveCursor(QTextCursor::Start);
-    // Kept only when the box holds as many UTF-16 units as were given to it.
-    const auto units = static_cast<std::size_t>(Fl->document()->characterCount() - 1);
-    if (units == shown->text.size() + shown->pairs) flText_ = std::move(shown);
   });
 }
 
@@ -357,24 +193,17 @@ void TMetar::BtSearchClick() {
   guarded([&] {
     const QString code = ICAO->text();
     if (code.isEmpty()) return;
-    if (!flText_) flText_ = boxText(*Fl);
-    const FileBoxText& text = *flText_;
-    const vorlaks::Text codeText = toText(code);
-    const std::optional<vorlaks::FoundReport> found = vorlaks::find_station(text.text, codeText);
+    const std::optional<vorlaks::FoundReport> found = findStation(*Fl->document(), code);
     if (!found) {
       dialogs_->message(QStringLiteral("Код не найден."));
       return;
     }
-    // The search counts characters; the box counts UTF-16 units.
-    const auto offset = static_cast<std::size_t>(found->offset);
-    const int start = boxPosition(text, offset);
-    const int end = boxPosition(text, offset + codeText.size());
-
     Metar->setText(toQString(found->report));
-    Metar->setCursorPosition(0);  // the report shown from its beginning
+    Metar->setCursorPosition(0);                           // the report shown from its beginning
+    const auto start = static_cast<int>(found->position);  // inside the box's text
     QTextCursor selection(Fl->document());
     selection.setPosition(start);
-    selection.setPosition(end, QTextCursor::KeepAnchor);
+    selection.setPosition(start + static_cast<int>(code.size()), QTextCursor::KeepAnchor);
     Fl->setTextCursor(selection);
     Fl->ensureCursorVisible();  // the cursor stands at the selection's end
     Fl->setFocus();

@@ -11,7 +11,6 @@ class QAction;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-struct FileBoxText;
 
 class TMetar : public QWidget {
   Q_OBJECT
@@ -47,10 +46,6 @@ class TMetar : public QWidget {
   // "Полная расшифровка": checked, "Сводка" decodes in the full-decoding mode. Remembered
   // between runs in the user's settings.
   QAction* fullDecoding_;
-  // The file box's text as the station search reads it, kept from a load or a search until
-  // the box's text changes, so that a search in a large file does not read and convert the
-  // whole box again; null when not kept.
-  std::unique_ptr<FileBoxText> flText_;
 
   QPlainTextEdit* Fl;
   QPushButton* BtOpen;

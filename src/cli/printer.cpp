@@ -70,7 +70,8 @@ bool Printer::print(const BulletinReport& report) {
   return !error;
 }
 
-void Printer::print_found(TextView station, const std::optional<FoundReport>& found) {
+void Printer::print_found(TextView station, const std::optional<FoundReport>& found,
+                          std::size_t offset) {
   // In plain output the blank line between reports goes before this line, which heads the
   // report after it.
   if (form_ == Form::kPlain && printed_any_) out_.put("\n");
@@ -85,7 +86,7 @@ void Printer::print_found(TextView station, const std::optional<FoundReport>& fo
   out_.put(R"(,"found":true,"report":)");
   out_.put_json(found->report);
   out_.put(R"(,"offset":)");
-  out_.put_number(static_cast<std::size_t>(found->offset));
+  out_.put_number(offset);
   out_.put("}\n");
 }
 

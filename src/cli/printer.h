@@ -43,8 +43,9 @@ class Printer {
   [[nodiscard]] Mode mode() const { return options_.mode; }
 
   // A line of its own, ahead of the report that follows: what --station found,
-  // {"station":…,"found":true|false,"report":…|null,"offset":…|null}.
-  void print_found(TextView station, const std::optional<FoundReport>& found);
+  // {"station":…,"found":true|false,"report":…|null,"offset":…|null}, where `offset` is
+  // the characters before the found code in the file's text.
+  void print_found(TextView station, const std::optional<FoundReport>& found, std::size_t offset);
 
   // One line on standard error, after what standard output has so far.
   void tell(std::string_view line);

@@ -20,8 +20,8 @@ LoadedFile load(const std::string& file) {
   if (file != kStandardInput) return load_report_file(file);
   LoadedFile loaded;
   read_stream_lines(STDIN_FILENO, [&](TextView line) {
-    loaded.text += line;
-    loaded.text += U'\n';
+    loaded.text += to_file_text(line);
+    loaded.text += u'\n';
   });
   return loaded;
 }
@@ -93,8 +93,9 @@ int look_up_stations(Printer& printer, std::span<const std::string> files,
     }
     for (const std::string& code : stations) {
       const Text station = decode_text(code);
-      const std::optional<FoundReport> found = find_station(loaded.text, station);
-      printer.print_found(station, found);
+      const std::optional<FoundReport> found = find_station(loaded.text, to_file_text(station));
+      const FileTextView before = FileTextView(loaded.text).substr(0, found ? found->position : 0);
+      printer.print_found(station, found, characters_in(before));
       if (!found || !printer.print(found->report)) status = std::max(status, kStopped);
     }
   }

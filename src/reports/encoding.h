@@ -1,8 +1,9 @@
-// Bytes to text and back, at the edges of the program (files, arguments, output).
+// Bytes to text and back, at the edges of the program (files, arguments, standard input,
+// output). Every byte that becomes text goes through `decode_bytes`, so a code page is added
+// in this file alone.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,21 +11,45 @@
 
 namespace vorlaks {
 
-// The characters of well-formed UTF-8; nothing when the bytes are not (overlong forms,
-// surrogates, code points past U+10FFFF and cut-off sequences are not).
-[[nodiscard]] std::optional<Text> decode_utf8(std::string_view bytes);
+// The code pages the program reads.
+enum class CodePage {
+  kUtf8,
+  kWindows1251,  // the Cyrillic code page of files written on Windows
+};
 
-// True when `bytes` are well-formed UTF-8 by the rules of `decode_utf8`; nothing is decoded.
+// What `decode_bytes` makes of CR and LF.
+enum class LineEnds {
+  kKept,    // characters like any other
+  kFolded,  // every CR LF and every lone CR becomes one "\n", as report files are read
+};
+
+// True when `bytes` are well-formed UTF-8: no overlong forms, surrogates, code points past
+// U+10FFFF, cut-off sequences or stray bytes.
 [[nodiscard]] bool is_utf8(std::string_view bytes);
 
-// The character of one Windows-1251 byte.
-[[nodiscard]] char32_t windows1251_character(unsigned char byte);
+// How the program reads bytes whose code page nobody tells it: UTF-8 when they are
+// well-formed UTF-8, else Windows-1251. code_page_of("Погода") is kUtf8;
+// code_page_of("\xCF\xEE") is kWindows1251.
+[[nodiscard]] CodePage code_page_of(std::string_view bytes);
 
-// Windows-1251, the Cyrillic code page of files written on Windows; byte 0x98, which the
-// code page leaves undefined, reads as U+0098.
-[[nodiscard]] Text decode_windows1251(std::string_view bytes);
+// How many of `bytes`, which more bytes follow, can be decoded before those are known: all
+// but a UTF-8 sequence that the end cuts off, and but a final CR, which may be the first half
+// of a CR LF. decodable_length("AB\r", kUtf8) is 2; decodable_length("A\xD0", kUtf8) is 1.
+[[nodiscard]] std::size_t decodable_length(std::string_view bytes, CodePage code_page);
 
-// UTF-8 when the bytes are valid UTF-8, else Windows-1251.
+// Writes the characters of `bytes` read in `code_page` at `out`, as UTF-16 (char16_t) or as
+// UTF-32 (char32_t), and returns the end of what was written; one unit of room per byte
+// always suffices. In Windows-1251 byte 0x98, which the code page leaves undefined, reads as
+// U+0098. Read as UTF-8, a byte that begins no well-formed sequence reads as U+FFFD (bytes
+// that `code_page_of` took for UTF-8 have none). decode_bytes("A\r\nБ", kUtf8,
+// kFolded, out) writes u"A\nБ".
+template <typename Unit>
+Unit* decode_bytes(std::string_view bytes, CodePage code_page, LineEnds line_ends, Unit* out);
+
+extern template char16_t* decode_bytes(std::string_view, CodePage, LineEnds, char16_t*);
+extern template char32_t* decode_bytes(std::string_view, CodePage, LineEnds, char32_t*);
+
+// The characters of `bytes` in the code page `code_page_of` chooses, CR and LF kept.
 [[nodiscard]] Text decode_text(std::string_view bytes);
 
 // As `decode_text`, into `out` (its old content replaced), reusing its storage: for

@@ -2,11 +2,20 @@
 
 namespace vorlaks {
 
-FieldSplit split_field(TextView line) {
-  const std::size_t space = line.find(U' ');
-  if (space == TextView::npos) return {line, std::nullopt};
+namespace {
+
+template <typename View>
+FieldSplitOf<View> split_at_space(View line) {
+  const std::size_t space = line.find(' ');
+  if (space == View::npos) return {line, std::nullopt};
   return {line.substr(0, space), line.substr(space + 1)};
 }
+
+}  // namespace
+
+FieldSplit split_field(TextView line) { return split_at_space(line); }
+
+FieldSplitOf<FileTextView> split_field(FileTextView line) { return split_at_space(line); }
 
 TextView trimmed(TextView line) {
   std::size_t first = 0;

@@ -5,21 +5,26 @@
 #include <optional>
 
 #include "decoder/text.h"
+#include "report_text.h"
 
 namespace vorlaks {
 
 // A line's first field and what follows it. Fields are the pieces between single spaces,
 // so a run of spaces gives empty fields and a line that begins with a space has an empty
 // first field.
-struct FieldSplit {
-  TextView field;
-  std::optional<TextView> rest;  // the text after the field's space; nothing when no space
-                                 // follows the field (it is the last one)
+template <typename View>
+struct FieldSplitOf {
+  View field;
+  std::optional<View> rest;  // the text after the field's space; nothing when no space
+                             // follows the field (it is the last one)
 };
+using FieldSplit = FieldSplitOf<TextView>;
 
 // split_field(U"METAR ABCD 301230Z") gives {U"METAR", U"ABCD 301230Z"};
 // split_field(U"ABCD") gives {U"ABCD", nothing}; split_field(U" ABCD") gives {U"", U"ABCD"}.
+// The same in a file's text, where the station search reads the fields.
 [[nodiscard]] FieldSplit split_field(TextView line);
+[[nodiscard]] FieldSplitOf<FileTextView> split_field(FileTextView line);
 
 // `line` without the characters of code 32 or below (spaces, tabs, controls) at either end:
 // trimmed(U"\t 24005MPS \x01") is U"24005MPS".

@@ -11,4 +11,13 @@ namespace vorlaks {
 // block is small, nothing changes.
 void advise_large_pages(void* data, std::size_t bytes);
 
+// Gives `buffer`, a string to be written once, room for `count` elements (zeroed), backed
+// by large pages where the system offers them.
+template <typename String>
+void make_room(String& buffer, std::size_t count) {
+  buffer.reserve(count);
+  advise_large_pages(buffer.data(), buffer.capacity() * sizeof(typename String::value_type));
+  buffer.resize(count);
+}
+
 }  // namespace vorlaks

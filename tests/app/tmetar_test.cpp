@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,7 +19,11 @@
 #include <memory>
 
 #include "fake_dialogs.h"
+#include "reports/report_text.h"
 #include "vorlaks/version.h"
+
+// What the open dialog is answered.
+enum class Choice { kCancel, kFile, kMissingFile, kHugeFile };
 
 class TMetarTest : public QObject {
   Q_OBJECT
@@ -31,21 +36,22 @@ class TMetarTest : public QObject {
   void windowOpensCentredWithItsTitle();
   void controlsStandAtTheirPlaces_data();
   void controlsStandAtTheirPlaces();
-  void boxesAndButtonsAreSetUp();
+  void eachBoxTakesWhatIsTyped_data();
+  void eachBoxTakesWhatIsTyped();
   void tabVisitsTheControlsInTheirOrder();
   void resizingKeepsTheControlsAndScrolls();
   void f1ShowsTheVersion();
   void fullDecodingIsAChoiceThatIsRemembered();
 
-  void openCancelledChangesNothing();
-  void openPutsTheFileIntoTheFileBoxOnly();
-  void openOfAnUnreadableFileLeavesTheFileBoxEmpty();
+  void open_data();
+  void open();
   void loadingShowsTheFilesText_data();
   void loadingShowsTheFilesText();
   void failureInAHandlerEndsInTheErrorBox();
 
   void search_data();
   void search();
+  void searchReadsTheFileBoxAsItStandsAfterTyping();
 
   void decode_data();
   void decode();
@@ -66,6 +72,8 @@ class TMetarTest : public QObject {
   void showAndActivate();
   // A file of `bytes` in a fresh temporary folder, removed with the test.
   QString writeFile(const QByteArray& bytes);
+  // Opens `text` as a UTF-8 file, as the open button does.
+  void openText(const QString& text);
 
   FakeDialogs* dialogs_ = nullptr;  // owned by the window
   std::unique_ptr<TMetar> window_;
@@ -105,6 +113,12 @@ QString TMetarTest::writeFile(const QByteArray& bytes) {
   return path;
 }
 
+void TMetarTest::openText(const QString& text) {
+  dialogs_->answer = writeFile(text.toUtf8());
+  control<QPushButton>("BtOpen")->click();
+  QCOMPARE(dialogs_->boxes, QStringList());
+}
+
 void TMetarTest::windowOpensCentredWithItsTitle() {
   showAndActivate();
   QCOMPARE(window_->windowTitle(), QStringLiteral("Vorlaks"));
@@ -142,25 +156,51 @@ void TMetarTest::controlsStandAtTheirPlaces() {
   if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), caption);
 }
 
-void TMetarTest::boxesAndButtonsAreSetUp() {
-  for (QPlainTextEdit* box : {Fl(), Sv()}) {
-    QVERIFY(box->toPlainText().isEmpty());
-    QVERIFY(!box->isReadOnly());
-    QVERIFY(box->tabChangesFocus());
-    QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  }
-  QCOMPARE(Fl()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  QCOMPARE(Sv()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+void TMetarTest::eachBoxTakesWhatIsTyped_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("typed");  // the box's text after A, Enter, B
 
-  for (QLineEdit* box : {Metar(), ICAO()}) {
-    QVERIFY(box->text().isEmpty());
-    QVERIFY(!box->isReadOnly());
-    QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
-  }
-  for (const char* name : {"BtOpen", "BtSearch", "BtDecode"}) {
-    auto* button = control<QPushButton>(name);
-    QVERIFY2(!button->isDefault() && !button->autoDefault(), name);
+  // A line box takes Enter without a button pressing itself: no default button.
+  QTest::newRow("file box") << "Fl"
+                            << "A\nB";
+  QTest::newRow("output box") << "Sv"
+                              << "A\nB";
+  QTest::newRow("report box") << "Metar"
+                              << "AB";
+  QTest::newRow("station-code box") << "ICAO"
+                                    << "AB";
+}
+
+void TMetarTest::eachBoxTakesWhatIsTyped() {
+  QFETCH(QString, name);
+  QFETCH(QString, typed);
+
+  showAndActivate();
+  auto* box = window_->findChild<QWidget*>(name);
+  QVERIFY(box != nullptr);
+  const auto text = [box] {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+    return qobject_cast<QPlainTextEdit*>(box)->toPlainText();
+  };
+  box->setFocus();
+  QTest::keyClicks(box, QStringLiteral("A"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClicks(box, QStringLiteral("B"));
+  QCOMPARE(text(), typed);
+  QCOMPARE(dialogs_->boxes, QStringList());
+  if (name != QStringLiteral("Sv")) QCOMPARE(Sv()->toPlainText(), QString());
+
+  // A report of 40,000 characters, pasted: a line box keeps it whole; a multi-line box folds
+  // it at its width, long group and all, with no horizontal scrolling.
+  const QString report = "ABCD 121030Z " + QString(40000 - 13, u'9');
+  QGuiApplication::clipboard()->setText(report);
+  QTest::keySequence(box, QKeySequence::SelectAll);
+  QTest::keySequence(box, QKeySequence::Paste);
+  QCOMPARE(text().size(), report.size());
+  QVERIFY(text() == report);
+  if (auto* multiLine = qobject_cast<QPlainTextEdit*>(box)) {
+    QTRY_VERIFY(multiLine->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(multiLine->horizontalScrollBar()->maximum(), 0);
   }
 }
 
@@ -245,43 +285,64 @@ void TMetarTest::fullDecodingIsAChoiceThatIsRemembered() {
   QVERIFY(!window_->findChild<QAction*>(QStringLiteral("fullDecoding"))->isChecked());
 }
 
-void TMetarTest::openCancelledChangesNothing() {
-  Fl()->setPlainText(QStringLiteral("ABCD 121030Z 18005MPS"));
-  dialogs_->answer.reset();
-  control<QPushButton>("BtOpen")->click();
-  QCOMPARE(dialogs_->fileDialogs, 1);
-  QCOMPARE(Fl()->toPlainText(), QStringLiteral("ABCD 121030Z 18005MPS"));
-  QCOMPARE(dialogs_->boxes, QStringList());
+void TMetarTest::open_data() {
+  QTest::addColumn<Choice>("choice");
+  QTest::addColumn<QByteArray>("bytes");   // of the chosen file (kFile)
+  QTest::addColumn<QString>("shown");      // the file box afterwards
+  QTest::addColumn<QStringList>("boxes");  // %1 stands for the chosen file's name
+
+  QTest::newRow("cancelled: the file box keeps its text")
+      << Choice::kCancel << QByteArray() << "first file" << QStringList();
+  QTest::newRow("a file replaces the file box's text, and nothing else")
+      << Choice::kFile << QByteArray("SAUK31 EGRR 121000\r\nMETAR EGLL 121020Z 24010KT 9999=\r\n")
+      << "SAUK31 EGRR 121000\nMETAR EGLL 121020Z 24010KT 9999=\n"
+      << QStringList();
+  QTest::newRow("a file that cannot be opened leaves the file box empty")
+      << Choice::kMissingFile << QByteArray() << "" << QStringList{"error: Cannot open file %1."};
+  QTest::newRow("a file larger than the file box takes leaves it empty")
+      << Choice::kHugeFile << QByteArray() << ""
+      << QStringList{"error: Text exceeds memo capacity."};
 }
 
-void TMetarTest::openPutsTheFileIntoTheFileBoxOnly() {
+void TMetarTest::open() {
+  QFETCH(Choice, choice);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, shown);
+  QFETCH(QStringList, boxes);
+
   Fl()->setPlainText(QStringLiteral("first file"));
   Metar()->setText(QStringLiteral("METAR ABCD 121030Z"));
   ICAO()->setText(QStringLiteral("ABCD"));
   Sv()->setPlainText(QStringLiteral("Погода ABCD"));
-  dialogs_->answer = writeFile("SAUK31 EGRR 121000\r\nMETAR EGLL 121020Z 24010KT 9999=\r\n");
+  QString chosen;
+  switch (choice) {
+    case Choice::kCancel:
+      dialogs_->answer.reset();
+      break;
+    case Choice::kFile:
+      chosen = writeFile(bytes);
+      break;
+    case Choice::kMissingFile:
+      chosen = folder_->filePath(QStringLiteral("missing.txt"));
+      break;
+    case Choice::kHugeFile:
+      // Sparse: the size is there without the bytes.
+      chosen = writeFile(QByteArray());
+      QVERIFY(QFile::resize(chosen, qint64{512} * 1024 * 1024 + 1));
+      break;
+  }
+  if (choice != Choice::kCancel) dialogs_->answer = chosen;
 
   control<QPushButton>("BtOpen")->click();
 
-  QCOMPARE(Fl()->toPlainText(),
-           QStringLiteral("SAUK31 EGRR 121000\nMETAR EGLL 121020Z 24010KT 9999=\n"));
+  QCOMPARE(dialogs_->fileDialogs, 1);
+  QCOMPARE(Fl()->toPlainText(), shown);
   QCOMPARE(Metar()->text(), QStringLiteral("METAR ABCD 121030Z"));
   QCOMPARE(ICAO()->text(), QStringLiteral("ABCD"));
   QCOMPARE(Sv()->toPlainText(), QStringLiteral("Погода ABCD"));
-  QCOMPARE(dialogs_->boxes, QStringList());
-}
-
-void TMetarTest::openOfAnUnreadableFileLeavesTheFileBoxEmpty() {
-  Fl()->setPlainText(QStringLiteral("first file"));
-  Metar()->setText(QStringLiteral("METAR ABCD 121030Z"));
-  const QString missing = folder_->filePath(QStringLiteral("missing.txt"));
-  dialogs_->answer = missing;
-
-  control<QPushButton>("BtOpen")->click();
-
-  QCOMPARE(Fl()->toPlainText(), QString());
-  QCOMPARE(Metar()->text(), QStringLiteral("METAR ABCD 121030Z"));
-  QCOMPARE(dialogs_->boxes, QStringList{"error: Cannot open file " + missing + "."});
+  QStringList expected;
+  for (QString box : boxes) expected << box.replace(QStringLiteral("%1"), chosen);
+  QCOMPARE(dialogs_->boxes, expected);
 }
 
 void TMetarTest::loadingShowsTheFilesText_data() {
@@ -322,6 +383,10 @@ void TMetarTest::loadingShowsTheFilesText() {
   QCOMPARE(Fl()->toPlainText(), shown);
   QCOMPARE(Fl()->verticalScrollBar()->value(), 0);
   QCOMPARE(Fl()->textCursor().position(), 0);
+  // The load itself cannot be undone; what the user types next can.
+  QVERIFY(!Fl()->document()->isUndoAvailable());
+  QTest::keyClicks(Fl(), QStringLiteral("X"));
+  QVERIFY(Fl()->document()->isUndoAvailable());
 }
 
 void TMetarTest::failureInAHandlerEndsInTheErrorBox() {
@@ -333,6 +398,7 @@ void TMetarTest::failureInAHandlerEndsInTheErrorBox() {
 }
 
 void TMetarTest::search_data() {
+  QTest::addColumn<bool>("loaded");  // the file box's text opened as a file, else typed in
   QTest::addColumn<QString>("fileBox");
   QTest::addColumn<QString>("code");
   QTest::addColumn<QStringList>("boxes");
@@ -340,36 +406,56 @@ void TMetarTest::search_data() {
   QTest::addColumn<int>("selected");    // where the selection starts in the file box; -1: none
 
   const QString before = QStringLiteral("before");
-  QTest::newRow("an empty code does nothing") << "ABCD 121030Z 18005MPS"
+  const QStringList notFound{"message: Код не найден."};
+  QTest::newRow("an empty code does nothing") << false << "ABCD 121030Z 18005MPS"
                                               << "" << QStringList() << before << -1;
-  QTest::newRow("an empty file box has no such code")
-      << ""
-      << "ABCD" << QStringList{"message: Код не найден."} << before << -1;
+  QTest::newRow("an empty file box has no such code") << false << ""
+                                                      << "ABCD" << notFound << before << -1;
   QTest::newRow("a no-break space does not separate fields")
-      << "METAR\u00a0ABCD 121030Z 18005MPS"
-      << "ABCD" << QStringList{"message: Код не найден."} << before << -1;
+      << false << "METAR\u00a0ABCD 121030Z 18005MPS"
+      << "ABCD" << notFound << before << -1;
   QTest::newRow("continuation lines are joined; the selection is on the code")
-      << "SAUK31 EGRR 121000\nMETAR COR ABCD 121030Z\n     18005MPS 9999=\nEFGH 121030Z"
+      << false << "SAUK31 EGRR 121000\nMETAR COR ABCD 121030Z\n     18005MPS 9999=\nEFGH 121030Z"
       << "ABCD" << QStringList() << "METAR COR ABCD 121030Z 18005MPS 9999=" << 29;
   QTest::newRow("the selection goes to the first occurrence, inside another word")
-      << "XABCDX 121000\nABCD 121030Z 18005MPS"
+      << false << "XABCDX 121000\nABCD 121030Z 18005MPS"
       << "ABCD" << QStringList() << "ABCD 121030Z 18005MPS" << 1;
   QTest::newRow("a character outside the basic plane takes two places in the box")
-      << "𝄞𝄞 bulletin\nМЕТАР ABCD 121030Z"
+      << false << "𝄞𝄞 bulletin\nМЕТАР ABCD 121030Z"
       << "ABCD" << QStringList() << "МЕТАР ABCD 121030Z" << 20;
-  QTest::newRow("a Cyrillic code") << "МЕТАР УУЕЕ 121030Z"
+  QTest::newRow("a Cyrillic code") << false << "МЕТАР УУЕЕ 121030Z"
                                    << "УУЕЕ" << QStringList() << "МЕТАР УУЕЕ 121030Z" << 6;
   QString farDown;
   for (int i = 0; i < 300; ++i) farDown += QStringLiteral("EFGH 121030Z 18005MPS\n");
   QTest::newRow("a selection far down is scrolled into view")
-      << farDown + "ABCD 121030Z"
+      << false << farDown + "ABCD 121030Z"
       << "ABCD" << QStringList() << "ABCD 121030Z" << static_cast<int>(farDown.size());
   const QString longReport = "ABCD 121030Z " + QString(40000, u'9');
   QTest::newRow("a long report reaches the report box whole")
-      << longReport << "ABCD" << QStringList() << longReport << 0;
+      << false << longReport << "ABCD" << QStringList() << longReport << 0;
+
+  // The box holds a loaded file in paragraphs of some thousand characters.
+  QTest::newRow("loaded: characters outside the basic plane before the code, CR LF line ends")
+      << true << "𝄞𝄞 bulletin\r\nМЕТАР ABCD 121030Z"
+      << "ABCD" << QStringList() << "МЕТАР ABCD 121030Z" << 20;
+  QTest::newRow("loaded: a line separator in the file ends a line")
+      << true << "SAXX31\u2028ABCD 121030Z"
+      << "ABCD" << QStringList() << "ABCD 121030Z" << 7;
+  QTest::newRow("loaded: a no-break space does not separate fields")
+      << true << "METAR\u00a0ABCD 121030Z 18005MPS"
+      << "ABCD" << notFound << before << -1;
+  // The line end after the found line is the first one a paragraph's length in.
+  const QString filler(static_cast<int>(vorlaks::FileBoxParagraphs::kParagraphUnits) - 6, u'X');
+  QTest::newRow("loaded: a report that runs on past a paragraph end")
+      << true << filler + "\nABCD 121030Z\n     18005MPS=\n"
+      << "ABCD" << QStringList() << "ABCD 121030Z 18005MPS=" << static_cast<int>(filler.size()) + 1;
+  QTest::newRow("loaded: the last report, paragraphs down, is selected and scrolled into view")
+      << true << farDown + "ABCD 121030Z"
+      << "ABCD" << QStringList() << "ABCD 121030Z" << static_cast<int>(farDown.size());
 }
 
 void TMetarTest::search() {
+  QFETCH(bool, loaded);
   QFETCH(QString, fileBox);
   QFETCH(QString, code);
   QFETCH(QStringList, boxes);
@@ -377,7 +463,14 @@ void TMetarTest::search() {
   QFETCH(int, selected);
 
   showAndActivate();
-  Fl()->setPlainText(fileBox);
+  if (loaded) {
+    openText(fileBox);
+    if (fileBox.size() > static_cast<int>(vorlaks::FileBoxParagraphs::kParagraphUnits)) {
+      QVERIFY2(Fl()->document()->blockCount() > 1, "a loaded file of several paragraphs");
+    }
+  } else {
+    Fl()->setPlainText(fileBox);
+  }
   Metar()->setText(QStringLiteral("before"));
   Sv()->setPlainText(QStringLiteral("output"));
   ICAO()->setText(code);
@@ -402,6 +495,36 @@ void TMetarTest::search() {
   QCOMPARE(selection.position(), selection.selectionEnd());
   QVERIFY(Fl()->viewport()->rect().contains(Fl()->cursorRect()));
   QCOMPARE(window_->focusWidget(), Fl());
+}
+
+void TMetarTest::searchReadsTheFileBoxAsItStandsAfterTyping() {
+  showAndActivate();
+  openText(QStringLiteral("SAXX31 XXXX 121000\nMETAR ABCD 121030Z 18005MPS=\n"));
+  ICAO()->setText(QStringLiteral("ABCD"));
+  control<QPushButton>("BtSearch")->click();
+  QCOMPARE(Metar()->text(), QStringLiteral("METAR ABCD 121030Z 18005MPS="));
+  QCOMPARE(Fl()->textCursor().selectionStart(), 25);
+
+  // A report typed in at the top comes first now.
+  Fl()->moveCursor(QTextCursor::Start);
+  QTest::keyClicks(Fl(), QStringLiteral("ABCD 121100Z"));
+  QTest::keyClick(Fl(), Qt::Key_Return);
+  control<QPushButton>("BtSearch")->click();
+  QCOMPARE(Metar()->text(), QStringLiteral("ABCD 121100Z"));
+  QCOMPARE(Fl()->textCursor().selectionStart(), 0);
+
+  // One character typed into the code of both reports, and the station is gone.
+  for (const int at : {1, 40}) {
+    QTextCursor cursor(Fl()->document());
+    cursor.setPosition(at);
+    Fl()->setTextCursor(cursor);
+    QTest::keyClicks(Fl(), QStringLiteral("-"));
+  }
+  QCOMPARE(Fl()->toPlainText(),
+           QStringLiteral("A-BCD 121100Z\nSAXX31 XXXX 121000\nMETAR A-BCD 121030Z 18005MPS=\n"));
+  control<QPushButton>("BtSearch")->click();
+  QCOMPARE(dialogs_->boxes, QStringList{"message: Код не найден."});
+  QCOMPARE(Metar()->text(), QStringLiteral("ABCD 121100Z"));
 }
 
 void TMetarTest::decode_data() {

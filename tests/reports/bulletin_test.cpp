@@ -12,6 +12,7 @@
 
 #include "reports/encoding.h"
 #include "reports/report_file.h"
+#include "reports/report_text.h"
 #include "reports/station_search.h"
 #include "scratch_folder.h"
 
@@ -281,7 +282,8 @@ TEST(DataBulletins, WhatTheStationLookUpFindsStandsInTheWholeFileSplit) {
     const LoadedFile loaded = load_report_file(path);
     ASSERT_FALSE(loaded.error);
     std::vector<OwnedReport> reports;
-    split_bulletin(loaded.text, [&](const BulletinReport& r) { reports.push_back(own(r)); });
+    split_bulletin(to_text(loaded.text),
+                   [&](const BulletinReport& r) { reports.push_back(own(r)); });
 
     std::vector<OwnedReport> read_in_blocks;
     BulletinSplitter splitter([&](const BulletinReport& r) { read_in_blocks.push_back(own(r)); });
@@ -300,7 +302,7 @@ TEST(DataBulletins, WhatTheStationLookUpFindsStandsInTheWholeFileSplit) {
     };
     for (const OwnedReport& report : reports) {
       const std::optional<FoundReport> found =
-          find_station(loaded.text, decode_text(report.station));
+          find_station(loaded.text, to_file_text(decode_text(report.station)));
       ASSERT_TRUE(found) << report.station;
       std::string text = to_utf8(found->report);
       if (looks_like_heading(text)) continue;

@@ -15,6 +15,7 @@
 
 #include "reports/encoding.h"
 #include "reports/report_file.h"
+#include "reports/report_text.h"
 #include "scratch_folder.h"
 
 namespace vorlaks {
@@ -72,10 +73,16 @@ class HostileFilesTest : public ScratchFolderTest {
     return path;
   }
 
-  // Loads on another thread, so that a load that waits (a pipe without a writer) fails the
-  // test instead of hanging it; the wait is then ended by opening the pipe's other end.
-  static LoadedFile load_promptly(const fs::path& path) {
-    auto pending = std::async(std::launch::async, [&path] { return load_report_file(path); });
+  // Loads on another thread, whole or in pieces as the file box takes it, so that a load
+  // that waits (a pipe without a writer) fails the test instead of hanging it; the wait is
+  // then ended by opening the pipe's other end.
+  static LoadedFile load_promptly(const fs::path& path, bool in_pieces) {
+    auto pending = std::async(std::launch::async, [&path, in_pieces] {
+      if (!in_pieces) return load_report_file(path);
+      LoadedFile read;
+      read.error = read_report_file(path, [&read](FileTextView piece) { read.text += piece; });
+      return read;
+    });
     if (pending.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
       ADD_FAILURE() << "the load waits";
       const int other_end = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
@@ -85,8 +92,13 @@ class HostileFilesTest : public ScratchFolderTest {
   }
 
   void check(const HostileFile& row, const fs::path& path) {
-    SCOPED_TRACE(row.why);
-    const LoadedFile loaded = load_promptly(path);
+    for (const bool in_pieces : {false, true}) {
+      SCOPED_TRACE(std::string(row.why) + (in_pieces ? ", read in pieces" : ""));
+      check(row, path, load_promptly(path, in_pieces));
+    }
+  }
+
+  static void check(const HostileFile& row, const fs::path& path, const LoadedFile& loaded) {
     if (!row.error.empty()) {
       const std::string error = row.error == kCannotOpen ? std::string(kCannotOpen) + path.string()
                                                          : std::string(row.error);
@@ -95,7 +107,7 @@ class HostileFilesTest : public ScratchFolderTest {
       return;
     }
     EXPECT_FALSE(loaded.error) << to_utf8(loaded.error.value_or(U""));
-    const std::string text = to_utf8(loaded.text);
+    const std::string text = to_utf8(to_text(loaded.text));
     if (row.text.size() > 1000) {
       EXPECT_EQ(text.size(), row.text.size());
       EXPECT_TRUE(text == row.text) << "the large text differs";

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "reports/encoding.h"
+#include "reports/report_text.h"
 #include "scratch_folder.h"
 
 namespace vorlaks {
@@ -56,12 +57,30 @@ const BytesCase kBytes[] = {
     {"a final CR is one line end", "A\r"sv, "A\n"},
     {"line ends in Windows-1251 text", "\xCF\r\n\xEE\r"sv, "П\nо\n"},
     {"blank lines are kept", "\r\n\r\n"sv, "\n\n"},
+    // Runs of plain bytes, which are read sixteen at a time.
+    {"sixteen plain bytes, then CR LF", "0123456789ABCDEF\r\n0123456789ABCDEF\r"sv,
+     "0123456789ABCDEF\n0123456789ABCDEF\n"},
+    {"a CR inside a run of plain bytes", "0123456\r89ABCDEF0123456789ABCDEF"sv,
+     "0123456\n89ABCDEF0123456789ABCDEF"},
+    {"a Cyrillic letter after thirty-one plain bytes", "0123456789ABCDEF0123456789ABCDE\xD0\x9F"sv,
+     "0123456789ABCDEF0123456789ABCDEП"},
+    {"a Windows-1251 byte inside a run of plain bytes",
+     "0123456789ABCDEF01234\xCF"
+     "6789ABCDEF"sv,
+     "0123456789ABCDEF01234П6789ABCDEF"},
+    {"a no-break space in Windows-1251",
+     "METAR\xA0"
+     "ABCD"sv,
+     "METAR\xC2\xA0"
+     "ABCD"},
 };
+
+std::string utf8_of(FileTextView text) { return to_utf8(to_text(text)); }
 
 TEST(ReportText, BytesBecomeTheTextTheFileBoxShows) {
   for (const auto& c : kBytes) {
     SCOPED_TRACE(c.why);
-    EXPECT_EQ(to_utf8(report_text_from_bytes(c.bytes)), c.expected);
+    EXPECT_EQ(utf8_of(report_text_from_bytes(c.bytes)), c.expected);
   }
 }
 
@@ -88,7 +107,7 @@ class ReportFileTest : public ScratchFolderTest {
 
   static std::string loaded_text(const LoadedFile& loaded) {
     EXPECT_FALSE(loaded.error) << to_utf8(loaded.error.value_or(Text{}));
-    return to_utf8(loaded.text);
+    return utf8_of(loaded.text);
   }
   static std::string error_of(const LoadedFile& loaded) {
     EXPECT_TRUE(loaded.text.empty());
@@ -101,6 +120,23 @@ TEST_F(ReportFileTest, LoadsTheWholeFile) {
       write("bulletin.txt",
             "SAXX31\r\nMETAR ABCD 301230Z\r     NOSIG=\n\xCF\xEE\xE3\xEE\xE4\xE0\0tail"sv);
   EXPECT_EQ(loaded_text(load_report_file(path)), "SAXX31\nMETAR ABCD 301230Z\n     NOSIG=\nПогода");
+}
+
+TEST_F(ReportFileTest, LoadedWholeOrInPiecesAFileGivesTheTextOfItsBytes) {
+  for (const auto& c : kBytes) {
+    const fs::path path = write("bulletin.txt", c.bytes);
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(loaded_text(load_report_file(path)), c.expected);
+    // Blocks that end inside a byte-order mark, a UTF-8 sequence or a CR LF pair.
+    for (const std::size_t block : {std::size_t{1}, std::size_t{2}, std::size_t{3}, kLineBlock}) {
+      SCOPED_TRACE("blocks of " + std::to_string(block));
+      FileText pieces;
+      const std::optional<Text> error = read_report_file(
+          path, [&pieces](FileTextView piece) { pieces += piece; }, block);
+      EXPECT_FALSE(error) << to_utf8(error.value_or(U""));
+      EXPECT_EQ(utf8_of(pieces), c.expected);
+    }
+  }
 }
 
 TEST_F(ReportFileTest, ReadLineByLineAFileGivesTheLinesOfItsLoadedText) {
