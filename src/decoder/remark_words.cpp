@@ -83,13 +83,13 @@ int adopt(std::optional<Reading>&& reading, Line& line) {
 }
 
 std::optional<Reading> as_reading(LineWriter read, Groups groups) {
-  Line line(line_buffer(0));
-  const int count = read(groups, line);
-  Text text = line.release();
-  if (count == 0) {
-    recycle(std::move(text));
-    return std::nullopt;
-  }
+  // Written first in room of its own, which a group that no reader takes costs nothing, and
+  // copied to a kept buffer only when there is a line.
+  thread_local Line scratch;
+  const int count = read(groups, scratch);
+  if (count == 0) return std::nullopt;
+  Text text = line_buffer(scratch.size());
+  TextView::traits_type::copy(text.data(), scratch.data(), scratch.size());
   return Reading{std::move(text), count};
 }
 
