@@ -2,12 +2,14 @@
 // grows linearly with the number of groups.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "decoder/pass.h"
+#include "decoder/remarks_full.h"
 #include "reports/encoding.h"
 
 namespace {
@@ -22,8 +24,13 @@ std::vector<Text> corpus_lines(const char* path) {
   return reports;
 }
 
-void corpus_pass(benchmark::State& state, vorlaks::Mode mode) {
+const std::vector<Text>& corpus_reports() {
   static const std::vector<Text> reports = corpus_lines(VORLAKS_CORPUS_DIR "/reports.txt");
+  return reports;
+}
+
+void corpus_pass(benchmark::State& state, vorlaks::Mode mode) {
+  const std::vector<Text>& reports = corpus_reports();
   if (reports.empty()) {
     state.SkipWithError("corpus not found");
     return;
@@ -47,6 +54,55 @@ BENCHMARK(BM_CorpusPass)->Unit(benchmark::kMillisecond);
 // The same reports in the full-decoding mode: its stages come on top of the default ones.
 void BM_CorpusPassFull(benchmark::State& state) { corpus_pass(state, vorlaks::Mode::kFull); }
 BENCHMARK(BM_CorpusPassFull)->Unit(benchmark::kMillisecond);
+
+using Section = std::vector<vorlaks::TextView>;
+
+// The groups after the last RMK of each report that has one.
+std::vector<Section> remark_sections(const std::vector<Text>& reports) {
+  std::vector<Section> sections;
+  for (const Text& report : reports) {
+    Section groups;
+    vorlaks::TextView rest = report;
+    while (!rest.empty()) {
+      const std::size_t space = rest.find(U' ');
+      groups.push_back(rest.substr(0, space));
+      if (space == vorlaks::TextView::npos) break;
+      rest.remove_prefix(space + 1);
+    }
+    const auto rmk = std::find(groups.rbegin(), groups.rend(), vorlaks::TextView(U"RMK"));
+    if (rmk == groups.rend() || rmk == groups.rbegin()) continue;
+    sections.emplace_back(rmk.base(), groups.end());
+  }
+  return sections;
+}
+
+// The remark readers alone, over the remarks of the corpus's reports, read one after another
+// as the full mode's walk reads them: up to eight groups shown, moving on by the groups a
+// remark takes or by one that no reader takes.
+void BM_CorpusRemarks(benchmark::State& state) {
+  static const std::vector<Section> sections = remark_sections(corpus_reports());
+  if (sections.empty()) {
+    state.SkipWithError("corpus not found");
+    return;
+  }
+  constexpr std::size_t kShown = 8;
+  vorlaks::Line line;
+  std::int64_t groups = 0;
+  for (auto _ : state) {
+    for (const Section& s : sections) {
+      for (std::size_t k = 0; k < s.size();) {
+        const std::size_t shown = std::min(kShown, s.size() - k);
+        const int taken = vorlaks::read_remark({s.data() + k, shown}, line);
+        benchmark::DoNotOptimize(line.data());
+        k += taken > 0 ? static_cast<std::size_t>(taken) : 1;
+      }
+      groups += std::ssize(s);
+    }
+  }
+  state.counters["groups/s"] =
+      benchmark::Counter(static_cast<double>(groups), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CorpusRemarks)->Unit(benchmark::kMillisecond);
 
 // The real forecasts of tafs.txt, each read as a forecast as the bulletin runner reads the
 // reports of a TAF bulletin; goal: at least 300,000 forecasts per second.

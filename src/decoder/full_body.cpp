@@ -1,6 +1,7 @@
 #include "full_body.h"
 
 #include <algorithm>
+#include <array>
 
 #include "failure.h"
 #include "group_list.h"
@@ -10,6 +11,8 @@
 #include "wind.h"
 
 namespace vorlaks {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -31,8 +34,20 @@ bool all_slashes(TextView t) {
   return !t.empty();
 }
 
-// One line for one group.
-std::optional<Reading> line(Text text) { return Reading{std::move(text)}; }
+// One line for one group: the pieces joined, in a buffer kept from an earlier line.
+template <typename... Pieces>
+std::optional<Reading> line(const Pieces&... pieces) {
+  const std::array<TextView, sizeof...(Pieces)> views{piece(pieces)...};
+  std::size_t size = 0;
+  for (const TextView v : views) size += v.size();
+  Text text = line_buffer(size);
+  char32_t* out = text.data();
+  for (const TextView v : views) {
+    TextView::traits_type::copy(out, v.data(), v.size());
+    out += v.size();
+  }
+  return Reading{std::move(text)};
+}
 
 // A number as written, without its leading zeros: "0050" -> "50".
 Text number_text(TextView digits) {
@@ -158,15 +173,15 @@ std::optional<Reading> read_out_of_place(std::span<const TextView> groups) {
 // "9999NDV", "0700NE", "0750//", "0800", "M0400"; nothing for other groups.
 std::optional<Reading> read_visibility(TextView group) {
   if (group.size() == 5 && (group[0] == U'M' || group[0] == U'P') && all_digits(group.substr(1))) {
-    return line(cat(group[0] == U'M' ? U"Видимость менее " : U"Видимость более ",
-                    number_text(group.substr(1)), U" м."));
+    return line(group[0] == U'M' ? U"Видимость менее " : U"Видимость более ",
+                number_text(group.substr(1)), U" м.");
   }
   if (group.size() < 4 || !all_digits(group.substr(0, 4))) return std::nullopt;
   const TextView value = group.substr(0, 4);
   const TextView rest = group.substr(4);
-  if (rest == U"NDV") {
-    if (value == U"9999") return line(cat(U"Видимость более 10 км", kNoDirection));
-    return line(cat(U"Видимость ", number_text(value), U" м", kNoDirection));
+  if (same(rest, U"NDV"sv)) {
+    if (same(value, U"9999"sv)) return line(U"Видимость более 10 км", kNoDirection);
+    return line(U"Видимость ", number_text(value), U" м", kNoDirection);
   }
   // A second visibility group is the least visibility, with the direction it lies in.
   constexpr TextView kMinimum = U"Минимальная видимость ";
@@ -174,13 +189,13 @@ std::optional<Reading> read_visibility(TextView group) {
     // Alone, 9999 can only be the prevailing visibility; any other value must be one that
     // visibility is reported in (steps of 50 m to 800 m, of 100 m to 5 km, then of 1 km),
     // or it is some other number (a pressure without its Q).
-    if (value == U"9999") return line(Text(U"Видимость более 10 км."));
+    if (same(value, U"9999"sv)) return line(U"Видимость более 10 км.");
     if (!is_visibility_step(*digits_value(value))) return std::nullopt;
-    return line(cat(kMinimum, number_text(value), U" м."));
+    return line(kMinimum, number_text(value), U" м.");
   }
-  if (rest == U"//") return line(cat(kMinimum, number_text(value), U" м", kNoDirection));
+  if (same(rest, U"//"sv)) return line(kMinimum, number_text(value), U" м", kNoDirection);
   if (const auto direction = compass_name(rest)) {
-    return line(cat(kMinimum, number_text(value), U" м в направлении на ", *direction, U"."));
+    return line(kMinimum, number_text(value), U" м в направлении на ", *direction, U".");
   }
   return std::nullopt;
 }
@@ -199,7 +214,7 @@ std::optional<Cloud> cloud_of(TextView group) {
   if (group.size() < 5) return std::nullopt;
   Cloud cloud;
   const TextView amount = group.substr(0, 3);
-  if (amount != U"///") {
+  if (!same(amount, U"///"sv)) {
     cloud.amount = find(kAmounts, amount);
     if (cloud.amount == nullptr) return std::nullopt;
   }
@@ -208,19 +223,19 @@ std::optional<Cloud> cloud_of(TextView group) {
   if (base.size() == 3 && all_digits(base)) {
     cloud.base = digits_value(base);
     rest.remove_prefix(3);
-  } else if (base == U"///") {
+  } else if (same(base, U"///"sv)) {
     rest.remove_prefix(3);
   } else if (cloud.amount != nullptr) {
     return std::nullopt;  // "///CB" gives no base; a group with an amount always does
   }
-  if (!rest.empty() && rest != U"///" && !cloud_type_name(rest)) return std::nullopt;
+  if (!rest.empty() && !same(rest, U"///"sv) && !cloud_type_name(rest)) return std::nullopt;
   cloud.type = rest;
   return cloud;
 }
 
 // " Кучево-дождевые облака.", " Тип облаков не определяется." or nothing, after a sentence.
 Text type_sentence(TextView type) {
-  if (type == U"///") return Text(U" Тип облаков не определяется.");
+  if (same(type, U"///"sv)) return Text(U" Тип облаков не определяется.");
   if (const auto name = cloud_type_name(type)) return cat(U" ", capitalized(*name), U" облака.");
   return {};
 }
@@ -231,32 +246,32 @@ std::optional<Reading> read_cloud(TextView group) {
   if (cloud->amount != nullptr) {
     // A base that was measured is the default mode's sentence already.
     if (cloud->base) return std::nullopt;
-    return line(
-        cat(cloud->amount->text, U", нижняя кромка", kNotDetermined, type_sentence(cloud->type)));
+    return line(cloud->amount->text, U", нижняя кромка", kNotDetermined,
+                type_sentence(cloud->type));
   }
   if (cloud->base) {
     const auto metres = height_from_feet(*cloud->base * 100.0);
     if (!metres) return std::nullopt;
-    return line(cat(U"Количество облаков не определяется, нижняя кромка на ", *metres, U" м.",
-                    type_sentence(cloud->type)));
+    return line(U"Количество облаков не определяется, нижняя кромка на ", *metres, U" м.",
+                type_sentence(cloud->type));
   }
   if (const auto name = cloud_type_name(cloud->type)) {
-    return line(cat(capitalized(*name), U" облака, количество и высота не определены."));
+    return line(capitalized(*name), U" облака, количество и высота не определены.");
   }
-  return line(Text(U"Облачность не определяется."));
+  return line(U"Облачность не определяется.");
 }
 
 // ---- Vertical visibility ----
 
 std::optional<Reading> read_vertical_visibility(TextView group) {
-  if (group.size() != 5 || !group.starts_with(U"VV")) return std::nullopt;
+  if (group.size() != 5 || !has_prefix(group, U"VV"sv)) return std::nullopt;
   const auto hundreds = digits_value(group.substr(2));
   if (!hundreds) return std::nullopt;
   // 000 is below the first step of 100 feet.
-  if (*hundreds == 0) return line(Text(U"Вертикальная видимость менее 30 м."));
+  if (*hundreds == 0) return line(U"Вертикальная видимость менее 30 м.");
   const auto metres = height_from_feet(*hundreds * 100.0);
   if (!metres) return std::nullopt;
-  return line(cat(U"Вертикальная видимость ", *metres, U" м."));
+  return line(U"Вертикальная видимость ", *metres, U" м.");
 }
 
 // ---- Colour states ----
@@ -266,18 +281,18 @@ std::optional<Reading> read_colour(TextView group) {
   if (black) group.remove_prefix(kBlack.size());
   const Named* colour = find(kColours, group);
   if (colour == nullptr) return std::nullopt;
-  return line(cat(black ? kBlackOpening : U"", kColourOpening, colour->text, U"."));
+  return line(black ? kBlackOpening : U"", kColourOpening, colour->text, U".");
 }
 
 // ---- Corrections ----
 
 std::optional<Reading> read_correction(TextView group) {
-  if (group.size() != 3 || !group.starts_with(U"CC")) return std::nullopt;
+  if (group.size() != 3 || !has_prefix(group, U"CC"sv)) return std::nullopt;
   const char32_t letter = group[2];
   if (letter < U'A') return std::nullopt;
   const auto index = static_cast<std::size_t>(letter - U'A');
   if (index >= std::size(kCorrectionOrdinals)) return std::nullopt;
-  return line(cat(U"Исправленное сообщение (", kCorrectionOrdinals[index], U" исправление)."));
+  return line(U"Исправленное сообщение (", kCorrectionOrdinals[index], U" исправление).");
 }
 
 // ---- Rainfall ----
@@ -290,7 +305,7 @@ std::optional<double> rainfall_value(TextView t) {
 }
 
 std::optional<Reading> read_rainfall(TextView group) {
-  if (!group.starts_with(U"RF")) return std::nullopt;
+  if (!has_prefix(group, U"RF"sv)) return std::nullopt;
   const TextView amounts = group.substr(2);
   const std::size_t slash = amounts.find(U'/');
   if (slash == TextView::npos) return std::nullopt;
@@ -298,8 +313,8 @@ std::optional<Reading> read_rainfall(TextView group) {
   const auto since_nine = rainfall_value(amounts.substr(slash + 1));
   if (!last_ten_minutes || !since_nine) return std::nullopt;
   // At most nine digits before the point: always written.
-  return line(cat(U"Осадки за последние 10 минут ", *decimal_text(*last_ten_minutes, 1),
-                  U" мм, с 09:00 местного времени ", *decimal_text(*since_nine, 1), U" мм."));
+  return line(U"Осадки за последние 10 минут ", *decimal_text(*last_ten_minutes, 1),
+              U" мм, с 09:00 местного времени ", *decimal_text(*since_nine, 1), U" мм.");
 }
 
 // ---- The sea ----
@@ -308,42 +323,42 @@ std::optional<Reading> read_rainfall(TextView group) {
 // "S" or "H", checked before anything is written.
 bool is_sea_part(TextView sea) {
   const TextView code = sea.substr(std::min<std::size_t>(1, sea.size()));
-  if (sea.starts_with(U"S")) return code.size() == 1 && (code == U"/" || is_digit(code[0]));
-  if (sea.starts_with(U"H"))
+  if (has_prefix(sea, U"S"sv)) return code.size() == 1 && (same(code, U"/"sv) || is_digit(code[0]));
+  if (has_prefix(sea, U"H"sv))
     return code.size() >= 1 && code.size() <= 3 && (all_slashes(code) || all_digits(code));
   return false;
 }
 
 Text sea_part_text(TextView sea) {
   const TextView code = sea.substr(1);
-  if (sea.starts_with(U"H")) {
+  if (has_prefix(sea, U"H"sv)) {
     if (all_slashes(code)) return Text(U"высота волны не определяется");
     return cat(U"высота волны ", tenths_text(*digits_value(code)), U" м");
   }
-  if (code == U"/") return Text(U"состояние моря не определяется");
+  if (same(code, U"/"sv)) return Text(U"состояние моря не определяется");
   const int state = static_cast<int>(code[0] - U'0');
   return cat(U"состояние моря ", code, U" ", plural_form(state, U"балл", U"балла", U"баллов"),
              U" (", kSeaStates[state], U")");
 }
 
 std::optional<Reading> read_sea(TextView group) {
-  if (group == U"W/////" || group == U"W///S/") {
-    return line(Text(U"Температура воды и состояние моря не определяются."));
+  if (same(group, U"W/////"sv) || same(group, U"W///S/"sv)) {
+    return line(U"Температура воды и состояние моря не определяются.");
   }
-  if (!group.starts_with(U"W")) return std::nullopt;
+  if (!has_prefix(group, U"W"sv)) return std::nullopt;
   // Two digits or two slashes, "M" before the digits below zero.
-  const std::size_t temperature_size = group.substr(1).starts_with(U"M") ? 3 : 2;
+  const std::size_t temperature_size = has_prefix(group.substr(1), U"M"sv) ? 3 : 2;
   const TextView temperature = group.substr(1, temperature_size);
   const TextView rest = group.substr(1 + temperature.size());
-  if (!rest.starts_with(U"/") || !is_sea_part(rest.substr(1))) return std::nullopt;
+  if (!has_prefix(rest, U"/"sv) || !is_sea_part(rest.substr(1))) return std::nullopt;
   const TextView sea = rest.substr(1);
-  if (temperature == U"//") {
-    return line(cat(U"Температура воды не определяется, ", sea_part_text(sea), U"."));
+  if (same(temperature, U"//"sv)) {
+    return line(U"Температура воды не определяется, ", sea_part_text(sea), U".");
   }
   const auto degrees = m_signed_value(temperature);
   if (!degrees || temperature.size() != temperature_size) return std::nullopt;
-  return line(cat(U"Температура воды ", integer_text(std::int64_t{*degrees}), U" гр., ",
-                  sea_part_text(sea), U"."));
+  return line(U"Температура воды ", integer_text(std::int64_t{*degrees}), U" гр., ",
+              sea_part_text(sea), U".");
 }
 
 // ---- Wind shear ----
@@ -352,19 +367,20 @@ std::optional<Reading> read_wind_shear(std::span<const TextView> groups) {
   if (groups.size() < 2 || groups[0] != U"WS") return std::nullopt;
   const TextView second = groups[1];
   const TextView third = groups.size() > 2 ? groups[2] : TextView{};
-  if (second == U"ALL" && third == U"RWY") return Reading{Text(U"Сдвиг ветра на всех ВПП."), 3};
-  if (second == U"LDG" || second == U"TKOF") {
-    if (!third.starts_with(U"RWY")) return std::nullopt;
+  if (same(second, U"ALL"sv) && same(third, U"RWY"sv))
+    return Reading{Text(U"Сдвиг ветра на всех ВПП."), 3};
+  if (same(second, U"LDG"sv) || same(second, U"TKOF"sv)) {
+    if (!has_prefix(third, U"RWY"sv)) return std::nullopt;
     const auto runway = runway_name(third.substr(3));
     if (!runway) return std::nullopt;
     return Reading{
-        cat(second == U"LDG" ? U"Сдвиг ветра при посадке на " : U"Сдвиг ветра при взлёте с ",
+        cat(same(second, U"LDG"sv) ? U"Сдвиг ветра при посадке на " : U"Сдвиг ветра при взлёте с ",
             *runway, U"."),
         3};
   }
-  const TextView designator = second.starts_with(U"RWY") ? second.substr(3)
-                              : second.starts_with(U"R") ? second.substr(1)
-                                                         : TextView{};
+  const TextView designator = has_prefix(second, U"RWY"sv) ? second.substr(3)
+                              : has_prefix(second, U"R"sv) ? second.substr(1)
+                                                           : TextView{};
   const auto runway = runway_name(designator);
   if (!runway) return std::nullopt;
   return Reading{cat(U"Сдвиг ветра на ", *runway, U"."), 2};
@@ -380,10 +396,10 @@ struct RangeValue {
 
 std::optional<RangeValue> range_value(TextView value) {
   TextView mark;
-  if (value.starts_with(U"P")) {
+  if (has_prefix(value, U"P"sv)) {
     mark = U"более ";
     value.remove_prefix(1);
-  } else if (value.starts_with(U"M")) {
+  } else if (has_prefix(value, U"M"sv)) {
     mark = U"менее ";
     value.remove_prefix(1);
   }
@@ -411,7 +427,7 @@ std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
   const TextView group = groups.front();
   if (group.size() < 6 || group[0] != U'R') return std::nullopt;
   // The runway and the range not observed: "//", "/", then four slashes.
-  if (group == U"R///////") return line(cat(U"Видимость на ВПП", kNotDetermined));
+  if (same(group, U"R///////"sv)) return line(U"Видимость на ВПП", kNotDetermined);
   const std::size_t slash = group.find(U'/', 1);
   if (slash == TextView::npos) return std::nullopt;
   const TextView designator = group.substr(1, slash - 1);
@@ -420,7 +436,7 @@ std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
   if (all_slashes(rest) && (rest.size() == 4 || rest.size() == 5)) {
     const auto runway = runway_name(designator);
     if (!runway) return std::nullopt;
-    return line(cat(U"Видимость на ", *runway, kNotDetermined));
+    return line(U"Видимость на ", *runway, kNotDetermined);
   }
 
   // value [V value] [FT] [/] [U|D|N]
@@ -430,8 +446,8 @@ std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
     tendency_words = tendency->text;
     rest.remove_suffix(1);
   }
-  if (rest.ends_with(U"/")) rest.remove_suffix(1);
-  const bool feet = rest.ends_with(U"FT");
+  if (has_suffix(rest, U"/"sv)) rest.remove_suffix(1);
+  const bool feet = has_suffix(rest, U"FT"sv);
   if (feet) rest.remove_suffix(2);
   const std::size_t v = rest.find(U'V');
   const auto first = range_value(rest.substr(0, v));
@@ -440,20 +456,32 @@ std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
   const auto runway = runway_name(designator);
   if (!runway) return std::nullopt;
   if (!second) {
-    return line(
-        cat(U"Видимость на ", *runway, U" ", range_text(*first, feet), tendency_words, U"."));
+    return line(U"Видимость на ", *runway, U" ", range_text(*first, feet), tendency_words, U".");
   }
-  return line(cat(U"Видимость на ", *runway, U" минимальная ", range_text(*first, feet),
-                  U", максимальная ", range_text(*second, feet), tendency_words, U"."));
+  return line(U"Видимость на ", *runway, U" минимальная ", range_text(*first, feet),
+              U", максимальная ", range_text(*second, feet), tendency_words, U".");
+}
+
+bool cloud_type_line(TextView group, Line& line) {
+  const auto cloud = cloud_of(group);
+  if (!cloud || cloud->amount == nullptr || !cloud->base) return false;
+  // type_sentence() without the space that joins it to another sentence.
+  if (same(cloud->type, U"///")) {
+    line.assign(U"Тип облаков не определяется.");
+    return true;
+  }
+  const auto name = cloud_type_name(cloud->type);
+  if (!name) return false;
+  line.assign(*name);
+  line.front() = capital(line.front());
+  line.append(U" облака.");
+  return true;
 }
 
 std::optional<Text> cloud_type_line(TextView group) {
-  const auto cloud = cloud_of(group);
-  if (!cloud || cloud->amount == nullptr || !cloud->base) return std::nullopt;
-  Text sentence = type_sentence(cloud->type);
-  if (sentence.empty()) return std::nullopt;
-  sentence.erase(0, 1);  // the leading space that joins it to another sentence
-  return sentence;
+  Line line;
+  if (!cloud_type_line(group, line)) return std::nullopt;
+  return line.release();
 }
 
 std::optional<Reading> read_body_group(std::span<const TextView> groups) {
@@ -462,7 +490,7 @@ std::optional<Reading> read_body_group(std::span<const TextView> groups) {
   // Only the first character is tested before a family is chosen.
   switch (group.front()) {
     case U'/':
-      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      if (const Named* word = find(kSingleWords, group)) return line(word->text);
       if (auto fixed = read_out_of_place(groups)) return fixed;
       return read_cloud(group);
     case U'0':
@@ -480,19 +508,19 @@ std::optional<Reading> read_body_group(std::span<const TextView> groups) {
       return read_visibility(group);
     case U'A':
     case U'Q':
-      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      if (const Named* word = find(kSingleWords, group)) return line(word->text);
       return read_colour(group);
     case U'B':
       if (auto colour = read_colour(group)) return colour;
       if (auto cloud = read_cloud(group)) return cloud;
       return read_weather(group);
     case U'C':
-      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      if (const Named* word = find(kSingleWords, group)) return line(word->text);
       return read_correction(group);
     case U'F':
     case U'O':
     case U'S':
-      if (group == U"SNOCLO") return read_runway_state(groups);
+      if (same(group, U"SNOCLO"sv)) return read_runway_state(groups);
       if (auto cloud = read_cloud(group)) return cloud;
       return read_weather(group);
     case U'G':
@@ -501,22 +529,22 @@ std::optional<Reading> read_body_group(std::span<const TextView> groups) {
       return read_weather(group);
     case U'M':
     case U'P':
-      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      if (const Named* word = find(kSingleWords, group)) return line(word->text);
       if (auto fixed = read_out_of_place(groups)) return fixed;
       if (auto visibility = read_visibility(group)) return visibility;
       return read_weather(group);
     case U'N':
-      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      if (const Named* word = find(kSingleWords, group)) return line(word->text);
       return std::nullopt;
     case U'R':
-      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
-      if (group.starts_with(U"RF")) return read_rainfall(group);
+      if (const Named* word = find(kSingleWords, group)) return line(word->text);
+      if (has_prefix(group, U"RF"sv)) return read_rainfall(group);
       if (auto state = read_runway_state(groups)) return state;
       if (auto range = read_runway_range(groups)) return range;
       if (auto colour = read_colour(group)) return colour;
       return read_weather(group);
     case U'V':
-      if (const Named* word = find(kSingleWords, group)) return line(Text(word->text));
+      if (const Named* word = find(kSingleWords, group)) return line(word->text);
       if (auto fixed = read_out_of_place(groups)) return fixed;
       if (auto vertical = read_vertical_visibility(group)) return vertical;
       return read_weather(group);

@@ -53,5 +53,7 @@ namespace vorlaks {
 // == U"Тип облаков не определяется.". Nothing for a group without a type (U"BKN020") or
 // that is not a cloud group with an amount and a base.
 [[nodiscard]] std::optional<Text> cloud_type_line(TextView group);
+// The same, written into `line`: whether there is one (`line` holds anything when not).
+[[nodiscard]] bool cloud_type_line(TextView group, Line& line);
 
 }  // namespace vorlaks

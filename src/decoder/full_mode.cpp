@@ -18,37 +18,105 @@ constexpr TextView kRemarksGroup = U"RMK";
 constexpr TextView kRunwayRangeSentence = U"Видимость на ВПП";
 constexpr TextView kMetres = U" м.";
 
+// The line of each remark and added cloud type, written in room that one walk after another
+// on the same thread keeps, so that it is allocated once; a buffer, whose characters no walk
+// reads before it writes them.
+thread_local Line walk_line;
+
 // The most groups one reading takes ("TDZ R01/29004G06MPS END R01/27003G05MPS" is four).
 constexpr int kGroupsAhead = 8;
 
 // The line the remarks stage wrote for an "RMK", known by the group it comes from: no
 // need to compare the whole sentence.
 bool is_remarks_line(const GroupList::Entry& e) {
-  return !e.as_written && e.origin.size() == 3 && e.origin == kRemarksGroup &&
-         e.text.size() == kRemarksMarked.size();
+  return !e.as_written && same(e.origin, kRemarksGroup) && e.text.size() == kRemarksMarked.size();
 }
 
-// The index of the last remarks line, -1 when the report has none.
-int last_remarks_line(const GroupList& groups) {
-  for (int i = groups.size() - 1; i >= 0; --i) {
-    if (is_remarks_line(groups.look(i))) return i;
+// The entries of the list read one after another, in the runs that stand together in its
+// storage: no bounds or gap arithmetic for each. Told to forget them when the list inserts
+// or erases; a replace changes an entry in place.
+class Entries {
+ public:
+  explicit Entries(const GroupList& groups) : groups_(groups) {}
+
+  // Entry i, which is inside the list.
+  const GroupList::Entry& at(int i) {
+    if (i < first_ || i - first_ >= std::ssize(run_)) {
+      run_ = groups_.run_from(i);
+      first_ = i;
+    }
+    return run_[static_cast<std::size_t>(i - first_)];
   }
-  return -1;
+
+  // The first index from `i` on, below `size`, whose entry is not `passed`; `size` when
+  // there is none. Entries are tested in a row, run by run.
+  template <typename Test>
+  int first_not(int i, int size, Test passed) {
+    while (i < size) {
+      at(i);
+      const GroupList::Entry* e = run_.data() + (i - first_);
+      const GroupList::Entry* const end = run_.data() + run_.size();
+      while (e != end && passed(*e)) {
+        ++e;
+        ++i;
+      }
+      if (e != end) break;
+    }
+    return i;
+  }
+
+  void forget() { run_ = {}; }
+
+ private:
+  const GroupList& groups_;
+  std::span<const GroupList::Entry> run_;
+  int first_ = 0;  // the index of run_'s first entry
+};
+
+// The index of the last remarks line of the `size` entries, given the remarks line at
+// `first`.
+int last_remarks_line(Entries& entries, int first, int size) {
+  const auto other = [](const GroupList::Entry& e) { return !is_remarks_line(e); };
+  int last = first;
+  for (int i = entries.first_not(first + 1, size, other); i < size;
+       i = entries.first_not(i + 1, size, other)) {
+    last = i;
+  }
+  return last;
 }
 
-// Whether the sky stage may have dropped the type of the cloud group `origin` that it
-// wrote into `entry`: an amount and three digits of base, then more.
-bool may_have_dropped_a_type(TextView origin, TextView entry) {
-  if (origin.size() <= 6 || !entry.ends_with(kMetres)) return false;
+// Whether `origin` may be a cloud group whose type the sky stage dropped: an amount and
+// three digits of base, then more.
+bool may_have_a_type(TextView origin) {
+  if (origin.size() <= 6) return false;
   const char32_t c = origin.front();
   return c == U'F' || c == U'S' || c == U'B' || c == U'O';
 }
 
-// The groups as written from an index on, up to kGroupsAhead of them, not across a bound:
-// what a reader is shown. Moving on by one group costs a shift and at most one read.
+// Whether the sky stage may have dropped the type of the cloud group `origin` that it
+// wrote into `entry`.
+bool may_have_dropped_a_type(TextView origin, TextView entry) {
+  return may_have_a_type(origin) && has_suffix(entry, kMetres);
+}
+
+// Whether `e` is a sentence of a default stage that the full mode leaves as it is. Only
+// three are read again, all known by the group they come from: the remarks line and the
+// runway-visual-range sentence (from groups that start with R) and the cloud sentence,
+// which may drop a type.
+bool is_kept_sentence(const GroupList::Entry& e) {
+  return !e.as_written &&
+         (e.origin.empty() || (e.origin.front() != U'R' && !may_have_a_type(e.origin)));
+}
+
+// The groups as written from an index on, up to kGroupsAhead of them, not across the end
+// of the report: what a reader is shown. Moving on by one group costs a shift and at most
+// one look at the list.
 class Ahead {
  public:
-  explicit Ahead(const GroupList& groups) : groups_(groups) {}
+  explicit Ahead(Entries& entries) : entries_(entries) {}
+
+  // Whether entry `i` is known to be a group as written: the first shown from it.
+  [[nodiscard]] bool holds(int i) const { return i == start_ && count_ > 0; }
 
   // The groups from `i`, a group as written, to `end` at the most.
   std::span<const TextView> from(int i, int end) {
@@ -56,10 +124,14 @@ class Ahead {
       start_ = i;
       end_ = end;
       count_ = 0;
+      stopped_ = false;
     }
-    while (count_ < kGroupsAhead && start_ + count_ < end_) {
-      const GroupList::Entry e = groups_.look(start_ + count_);
-      if (!e.as_written) break;
+    while (!stopped_ && count_ < kGroupsAhead && start_ + count_ < end_) {
+      const GroupList::Entry& e = entries_.at(start_ + count_);
+      if (!e.as_written) {
+        stopped_ = true;  // a sentence: no group after it is shown
+        break;
+      }
       views_[static_cast<std::size_t>(count_)] = e.text;
       ++count_;
     }
@@ -67,69 +139,95 @@ class Ahead {
   }
 
   // The group at the front was left as it is: the next call starts one further on.
-  void pass_one() {
-    std::copy(views_.begin() + 1, views_.begin() + count_, views_.begin());
-    --count_;
-    ++start_;
+  void pass_one() { drop(1); }
+
+  // The `groups` at the front became one line in place of the first of them, and the
+  // others were erased: the groups after them, still as they were, now follow that line.
+  void read_as_one(int groups) {
+    drop(groups);
+    end_ -= groups - 1;
   }
 
   // The list changed: nothing shown so far still holds.
   void forget() { start_ = -1; }
 
  private:
-  const GroupList& groups_;
+  void drop(int groups) {
+    const int kept = std::max(count_ - groups, 0);
+    std::copy(views_.begin() + (count_ - kept), views_.begin() + count_, views_.begin());
+    count_ = kept;
+    ++start_;
+  }
+
+  Entries& entries_;
   std::array<TextView, kGroupsAhead> views_;
   int start_ = -1;
   int end_ = 0;
   int count_ = 0;
+  bool stopped_ = false;
 };
 
 }  // namespace
 
 void decode_in_full(GroupList& groups) {
-  int remarks = last_remarks_line(groups);
-  Ahead ahead(groups);
-  for (int i = 0; i < groups.size(); ++i) {
-    const GroupList::Entry e = groups.look(i);
-    if (e.as_written) {
-      // A body group never reads across the last remarks line; after it, a remark is tried
-      // first (CIS stations write runway-state groups there too).
-      const bool remark = remarks >= 0 && i > remarks;
-      const std::span<const TextView> shown = ahead.from(i, i < remarks ? remarks : groups.size());
-      std::optional<Reading> reading = remark ? read_remark(shown) : std::nullopt;
-      if (!reading) reading = read_body_group(shown);
-      if (!reading) {
-        ahead.pass_one();
+  // The last remarks line, found when the walk comes to the first one; -1 before.
+  int remarks = -1;
+  Entries entries(groups);
+  Ahead ahead(entries);
+  Line& line = walk_line;
+  int size = groups.size();
+  for (int i = 0; i < size; ++i) {
+    if (!ahead.holds(i)) {
+      i = entries.first_not(i, size, is_kept_sentence);
+      if (i == size) break;
+      const GroupList::Entry& e = entries.at(i);
+      if (!e.as_written) {
+        const TextView origin = e.origin;
+        if (origin.front() == U'R') {
+          if (is_remarks_line(e)) {
+            if (remarks < i) remarks = last_remarks_line(entries, i, size);
+            groups.replace(i, kRemarksRead);
+          } else if (has_prefix(e.text, kRunwayRangeSentence)) {
+            // A runway-state group there is read as one.
+            if (const std::optional<Reading> reading = read_body_group({&origin, 1})) {
+              groups.replace(i, reading->line);
+            }
+          }
+        } else if (may_have_dropped_a_type(origin, e.text)) {
+          if (cloud_type_line(origin, line)) {
+            groups.insert(i + 1, line);
+            ++size;
+            entries.forget();
+            ahead.forget();
+            ++i;
+            if (i <= remarks) ++remarks;
+          }
+        }
         continue;
       }
-      ahead.forget();
+    }
+    // A group as written. A body group never reads across a remarks line (no sentence is
+    // shown); after the last one, a remark is tried first (CIS stations write runway-state
+    // groups there too).
+    const std::span<const TextView> shown = ahead.from(i, size);
+    int taken = remarks >= 0 && i > remarks ? read_remark(shown, line) : 0;
+    if (taken > 0) {
+      groups.replace(i, line);
+    } else if (std::optional<Reading> reading = read_body_group(shown)) {
       groups.replace(i, reading->line);
       recycle(std::move(reading->line));
-      for (int k = 1; k < reading->groups; ++k) groups.erase(i + 1);
-      if (i < remarks) remarks -= reading->groups - 1;
+      taken = reading->groups;
+    } else {
+      ahead.pass_one();
       continue;
     }
-
-    const TextView entry = e.text;
-    if (i <= remarks && is_remarks_line(e)) {
-      groups.replace(i, kRemarksRead);
-      continue;
+    ahead.read_as_one(taken);
+    if (taken > 1) {
+      for (int k = 1; k < taken; ++k) groups.erase(i + 1);
+      size -= taken - 1;
+      entries.forget();
     }
-    const TextView origin = e.origin;
-    if (origin.empty()) continue;
-    if (origin.front() == U'R' && entry.starts_with(kRunwayRangeSentence)) {
-      // The runway-visual-range stage wrote it; a runway-state group there is read as one.
-      if (const std::optional<Reading> reading = read_body_group({&origin, 1})) {
-        groups.replace(i, reading->line);
-      }
-    } else if (may_have_dropped_a_type(origin, entry)) {
-      if (const std::optional<Text> type = cloud_type_line(origin)) {
-        groups.insert(i + 1, *type);
-        ahead.forget();
-        ++i;
-        if (i <= remarks) ++remarks;
-      }
-    }
+    if (i < remarks) remarks -= taken - 1;
   }
 }
 

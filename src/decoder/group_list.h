@@ -130,6 +130,17 @@ class GroupList {
     return entry(i);
   }
 
+  // The entries from i on that stand next to each other in storage, entry i first, up to
+  // the gap or the end: a walk that reads entry after entry takes them from here, without
+  // the bounds and gap arithmetic of `look` for each. Empty for an index outside the list.
+  // A replace changes its entry in place; any other change to the list makes the span stale.
+  [[nodiscard]] std::span<const Entry> run_from(int i) const {
+    if (i < 0 || i >= size()) return {};
+    const std::size_t first = slot(i);
+    const std::size_t end = i < gap_begin_ ? static_cast<std::size_t>(gap_begin_) : entries_.size();
+    return {entries_.data() + first, end - first};
+  }
+
  private:
   [[nodiscard]] int capacity() const { return static_cast<int>(entries_.size()); }
   [[nodiscard]] int gap_size() const { return gap_end_ - gap_begin_; }

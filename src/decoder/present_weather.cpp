@@ -4,6 +4,8 @@
 
 namespace vorlaks {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 enum class Gender { kMasculine, kFeminine, kNeuter, kPlural };
@@ -87,7 +89,7 @@ std::optional<Parts> parts_of(TextView rest) {
   Parts parts;
   parts.phrase = find_code(std::span<const Phrase>(kPhrases), rest);
   if (parts.phrase != nullptr) return parts;
-  if (rest.starts_with(U"SH") || rest.starts_with(U"TS") || rest.starts_with(U"FZ")) {
+  if (has_prefix(rest, U"SH"sv) || has_prefix(rest, U"TS"sv) || has_prefix(rest, U"FZ"sv)) {
     parts.descriptor = rest.substr(0, 2);
     rest.remove_prefix(2);
   }
@@ -98,7 +100,7 @@ std::optional<Parts> parts_of(TextView rest) {
     rest.remove_prefix(2);
   }
   // A shower or a thunderstorm may stand alone; freezing needs what freezes.
-  if (parts.count == 0 && parts.descriptor != U"SH" && parts.descriptor != U"TS") {
+  if (parts.count == 0 && !same(parts.descriptor, U"SH"sv) && !same(parts.descriptor, U"TS"sv)) {
     return std::nullopt;
   }
   return parts;
@@ -108,13 +110,15 @@ std::optional<Parts> parts_of(TextView rest) {
 Text body_text(const Parts& parts) {
   if (parts.phrase != nullptr) return Text(parts.phrase->phrase);
   Text words;
-  if (parts.descriptor == U"TS") words = U"гроза";
-  if (parts.descriptor == U"SH" && parts.count == 0) words = U"ливень";
+  if (same(parts.descriptor, U"TS"sv)) words = U"гроза";
+  if (same(parts.descriptor, U"SH"sv) && parts.count == 0) words = U"ливень";
   for (std::size_t i = 0; i < parts.count; ++i) {
     const Phenomenon& p = *parts.phenomena[i];
     if (!words.empty()) words.append(U", ");
-    if (i == 0 && parts.descriptor == U"SH") words.append(cat(agreeing(kShowery, p.gender), U" "));
-    if (i == 0 && parts.descriptor == U"FZ") words.append(cat(agreeing(kFreezing, p.gender), U" "));
+    if (i == 0 && same(parts.descriptor, U"SH"sv))
+      words.append(cat(agreeing(kShowery, p.gender), U" "));
+    if (i == 0 && same(parts.descriptor, U"FZ"sv))
+      words.append(cat(agreeing(kFreezing, p.gender), U" "));
     words.append(p.name);
   }
   return words;
@@ -124,14 +128,14 @@ Text body_text(const Parts& parts) {
 
 std::optional<Text> weather_line(TextView group) {
   TextView rest = group;
-  const bool recent = rest.starts_with(U"RE");
+  const bool recent = has_prefix(rest, U"RE"sv);
   if (recent) rest.remove_prefix(2);
   TextView intensity;
-  if (!recent && (rest.starts_with(U"-") || rest.starts_with(U"+"))) {
+  if (!recent && (has_prefix(rest, U"-"sv) || has_prefix(rest, U"+"sv))) {
     intensity = rest.front() == U'-' ? U"слаб. " : U"сильн. ";
     rest.remove_prefix(1);
   }
-  const bool vicinity = !recent && intensity.empty() && rest.starts_with(U"VC");
+  const bool vicinity = !recent && intensity.empty() && has_prefix(rest, U"VC"sv);
   if (vicinity) rest.remove_prefix(2);
   const auto parts = parts_of(rest);
   if (!parts) return std::nullopt;

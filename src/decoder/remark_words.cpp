@@ -8,13 +8,6 @@ namespace {
 
 constexpr int kMostDegrees = 360;
 
-// The capital of a lower-case Latin or Cyrillic letter; other characters stay.
-char32_t capital(char32_t c) {
-  if ((c >= U'a' && c <= U'z') || (c >= U'а' && c <= U'я')) return c - 0x20;
-  if (c == U'ё') return U'Ё';
-  return c;
-}
-
 struct Unit {
   TextView code;
   double metres_per_second;  // of one unit of the group
@@ -34,16 +27,31 @@ std::optional<Text> speed_text(TextView digits, const Unit& unit) {
   return decimal_text(*value * unit.metres_per_second, 0);
 }
 
-// "N-NE" as "север – северо-восток": compass points joined by "-".
-std::optional<Text> sector_text(TextView group) {
-  Text text;
+// Makes `line`, a Line or a text, a sentence in place: its first letter capitalised, and a
+// full stop at its end unless it has one.
+template <typename Out>
+void make_sentence(Out& line) {
+  if (line.empty() || line.back() != U'.') line.push_back(U'.');
+  line.front() = capital(line.front());
+}
+
+// Whether `group` is compass points joined by "-": "N-NE", "SE".
+bool is_sector(TextView group) {
   while (true) {
     const std::size_t dash = group.find(U'-');
-    const auto name = compass_name(group.substr(0, dash));
-    if (!name) return std::nullopt;
-    text.append(*name);
-    if (dash == TextView::npos) return text;
-    text.append(U" – ");
+    if (!compass_name(group.substr(0, dash))) return false;
+    if (dash == TextView::npos) return true;
+    group.remove_prefix(dash + 1);
+  }
+}
+
+// Appends the sector `group` (is_sector) as "север – северо-восток".
+void append_sector(TextView group, Line& line) {
+  while (true) {
+    const std::size_t dash = group.find(U'-');
+    line.append(*compass_name(group.substr(0, dash)));
+    if (dash == TextView::npos) return;
+    line.append(U" – ");
     group.remove_prefix(dash + 1);
   }
 }
@@ -57,60 +65,53 @@ std::optional<std::int32_t> degrees_value(TextView three_digits) {
   return degrees;
 }
 
-TextView group_at(Groups groups, std::size_t i) { return i < groups.size() ? groups[i] : U""; }
-
-void end_sentence(Text& line) {
-  line.front() = capital(line.front());
-  if (line.size() >= 2 && line[line.size() - 2] == U'.') line.pop_back();
+int end_line(Line& line, int count) {
+  make_sentence(line);
+  return count;
 }
 
 Reading reading_from(Text line, int count) {
-  if (!line.empty()) line.front() = capital(line.front());
-  if (line.empty() || line.back() != U'.') line.push_back(U'.');
+  make_sentence(line);
   return Reading{std::move(line), count};
 }
 
-Figures Figures::tenths(std::int32_t tenths) {
-  Figures f;
-  // In 64 bits, so that even the most negative value has its magnitude.
-  const std::int64_t magnitude = tenths < 0 ? -std::int64_t{tenths} : tenths;
-  f.push_front(static_cast<char32_t>(U'0' + magnitude % 10));
-  f.push_front(U',');
-  f.push_number(magnitude / 10, tenths < 0);
-  return f;
+int adopt(std::optional<Reading>&& reading, Line& line) {
+  if (!reading) return 0;
+  line.assign(reading->line);
+  recycle(std::move(reading->line));
+  return reading->groups;
 }
 
-Figures Figures::whole(std::int32_t value) {
-  Figures f;
-  f.push_number(value < 0 ? -std::int64_t{value} : value, value < 0);
-  return f;
-}
-
-void Figures::push_number(std::int64_t magnitude, bool negative) {
-  do {
-    push_front(static_cast<char32_t>(U'0' + magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude > 0);
-  if (negative) push_front(U'-');
+std::optional<Reading> as_reading(LineWriter read, Groups groups) {
+  // Written first in room of its own, which a group that no reader takes costs nothing, and
+  // copied to a kept buffer only when there is a line.
+  thread_local Line scratch;
+  const int count = read(groups, scratch);
+  if (count == 0) return std::nullopt;
+  Text text = line_buffer(scratch.size());
+  TextView::traits_type::copy(text.data(), scratch.data(), scratch.size());
+  return Reading{std::move(text), count};
 }
 
 std::optional<Text> wind_line(TextView opening, TextView group) {
   for (const Unit& unit : kWindUnits) {
-    if (!group.ends_with(unit.code)) continue;
+    if (!has_suffix(group, unit.code)) continue;
     const TextView wind = group.substr(0, group.size() - unit.code.size());
-    if (wind == U"/////"sv) return cat(opening, U": не определён");
+    if (same(wind, U"/////"sv)) return cat(opening, U": не определён");
     if (wind.size() < 5) return std::nullopt;
     const TextView direction = wind.substr(0, 3);
     const std::size_t g = wind.find(U'G', 3);
     const auto speed = speed_text(wind.substr(3, g == TextView::npos ? g : g - 3), unit);
     if (!speed) return std::nullopt;
     Text text(opening);
-    if (direction == U"VRB"sv) {
+    if (same(direction, U"VRB"sv)) {
       text.append(U" переменный ");
     } else {
       const auto degrees = degrees_value(direction);
       if (!degrees) return std::nullopt;
-      if (*degrees == 0 && *speed == U"0"sv && g == TextView::npos) return cat(opening, U": штиль");
+      if (*degrees == 0 && same(*speed, U"0"sv) && g == TextView::npos) {
+        return cat(opening, U": штиль");
+      }
       append_all(text, U" ", direction, U" градусов ");
     }
     append_all(text, *speed, U" м/с");
@@ -124,45 +125,50 @@ std::optional<Text> wind_line(TextView opening, TextView group) {
   return std::nullopt;
 }
 
-std::optional<Phrase> read_places(Groups groups) {
-  Phrase phrase;
-  Text directions;  // compass points wait here until the list ends
+int append_places(Groups groups, Line& line) {
+  bool any = false;         // a place or a list of directions is written
+  bool directions = false;  // a list of directions is open
   TextView joint = U", ";
-  const auto close_directions = [&] {
-    if (directions.empty()) return;
-    if (!phrase.text.empty()) phrase.text.append(U", ");
-    phrase.text.append(U"в направлении на ");
-    phrase.text.append(directions);
-    directions.clear();
-  };
-  const auto add_place = [&](TextView words) {
-    close_directions();
-    if (!phrase.text.empty()) phrase.text.append(U", ");
-    phrase.text.append(words);
-  };
   std::size_t i = 0;
   for (; i < groups.size(); ++i) {
     const TextView g = groups[i];
-    if (g == U"ALQDS"sv || g == U"ALQS"sv) {
-      add_place(U"во всех направлениях");
-    } else if (g == U"OHD"sv) {
-      add_place(U"над станцией");
-    } else if (const auto sector = sector_text(g)) {
-      if (!directions.empty()) directions.append(joint);
-      directions.append(*sector);
+    TextView place;
+    if (same(g, U"ALQDS"sv) || same(g, U"ALQS"sv)) {
+      place = U"во всех направлениях";
+    } else if (same(g, U"OHD"sv)) {
+      place = U"над станцией";
+    } else if (is_sector(g)) {
+      if (directions) {
+        line.append(joint);
+      } else {
+        if (any) line.append(U", ");
+        line.append(U"в направлении на ");
+        any = directions = true;
+      }
+      append_sector(g, line);
       joint = U", ";
-    } else if ((g == U"AND"sv || g == U"THRU"sv) && !directions.empty() &&
-               sector_text(group_at(groups, i + 1))) {
+      continue;
+    } else if ((same(g, U"AND"sv) || same(g, U"THRU"sv)) && directions &&
+               is_sector(group_at(groups, i + 1))) {
       // Only between two points is a joint part of the places.
-      joint = g == U"AND"sv ? U" и " : U" – ";
+      joint = same(g, U"AND"sv) ? U" и " : U" – ";
+      continue;
     } else {
       break;
     }
+    if (any) line.append(U", ");
+    line.append(place);
+    any = true;
+    directions = false;
   }
-  close_directions();
-  if (i == 0) return std::nullopt;
-  phrase.groups = static_cast<int>(i);
-  return phrase;
+  return static_cast<int>(i);
+}
+
+std::optional<Phrase> read_places(Groups groups) {
+  Line line;
+  const int taken = append_places(groups, line);
+  if (taken == 0) return std::nullopt;
+  return Phrase{line.release(), taken};
 }
 
 }  // namespace vorlaks

@@ -36,50 +36,50 @@ std::optional<Pressure> pressure_value(TextView t) {
   return Pressure{*value, 1};
 }
 
-Text both_units(Pressure first, TextView first_unit, double factor, TextView second_unit) {
+// The line of a pressure in both units, for `count` groups.
+int both_units(Pressure first, TextView first_unit, double factor, TextView second_unit, int count,
+               Line& line) {
   // Both values fit easily: they have passed the range checks.
-  return cat(kQfeOpening, *decimal_text(first.value, first.decimals), first_unit, U" (",
-             *decimal_text(first.value * factor, first.decimals), second_unit, U")");
+  return write_line(line, count, kQfeOpening, Figures::rounded(first.value, first.decimals),
+                    first_unit, U" (", Figures::rounded(first.value * factor, first.decimals),
+                    second_unit, U")");
 }
 
 // "QFE747/0996": millimetres of mercury, then the same pressure in hectopascals.
-std::optional<Text> qfe_pair(TextView millimetres, TextView hectopascals) {
-  if (millimetres.size() != 3 || hectopascals.size() < 3 || hectopascals.size() > 4) {
-    return std::nullopt;
-  }
+int qfe_pair(TextView millimetres, TextView hectopascals, Line& line) {
+  if (millimetres.size() != 3 || hectopascals.size() < 3 || hectopascals.size() > 4) return 0;
   const auto mm = digits_value(millimetres);
   const auto hpa = digits_value(hectopascals);
   if (!mm || !hpa || *mm < kLeastMillimetres || *mm >= kLeastHectopascalsOfThreeDigits ||
       *hpa < kLeastHectopascals || *hpa > kMostHectopascals) {
-    return std::nullopt;
+    return 0;
   }
-  return cat(kQfeOpening, Figures::whole(*mm), kMillimetres, U" (", Figures::whole(*hpa),
-             kHectopascals, U")");
+  return write_line(line, 1, kQfeOpening, Figures::whole(*mm), kMillimetres, U" (",
+                    Figures::whole(*hpa), kHectopascals, U")");
 }
 
-// One pressure whose unit its value tells (see above).
-std::optional<Text> qfe_single(TextView t) {
+// One pressure whose unit its value tells (see above), for `count` groups.
+int qfe_single(TextView t, int count, Line& line) {
   const auto pressure = pressure_value(t);
-  if (!pressure) return std::nullopt;
+  if (!pressure) return 0;
   const bool four_digits = t.size() == 4 && pressure->decimals == 0;
   if (four_digits || pressure->value >= kLeastHectopascalsOfThreeDigits) {
-    if (pressure->value < kLeastHectopascals || pressure->value > kMostHectopascals) {
-      return std::nullopt;
-    }
+    if (pressure->value < kLeastHectopascals || pressure->value > kMostHectopascals) return 0;
     return both_units(*pressure, kHectopascals, 1 / kHectopascalsPerMillimetreOfMercury,
-                      kMillimetres);
+                      kMillimetres, count, line);
   }
-  if (pressure->value < kLeastMillimetres) return std::nullopt;
-  return both_units(*pressure, kMillimetres, kHectopascalsPerMillimetreOfMercury, kHectopascals);
+  if (pressure->value < kLeastMillimetres) return 0;
+  return both_units(*pressure, kMillimetres, kHectopascalsPerMillimetreOfMercury, kHectopascals,
+                    count, line);
 }
 
 // "QBB200": the cloud base in metres.
-std::optional<Reading> read_qbb(TextView group) {
+int read_qbb(TextView group, Line& line) {
   const TextView metres = group.substr(3);
-  if (metres.size() < 3 || metres.size() > 4) return std::nullopt;
+  if (metres.size() < 3 || metres.size() > 4) return 0;
   const auto value = digits_value(metres);
-  if (!value) return std::nullopt;
-  return reading(1, U"высота нижней границы облаков ", Figures::whole(*value), U" м");
+  if (!value) return 0;
+  return write_line(line, 1, U"высота нижней границы облаков ", Figures::whole(*value), U" м");
 }
 
 struct Obscured {
@@ -99,13 +99,13 @@ constexpr Obscured kObscured[] = {
     {U"OBST", U"OBSC", U"", U"препятствия закрыты"},
 };
 
-std::optional<Reading> read_obscured(Groups groups) {
+int read_obscured(Groups groups, Line& line) {
   for (const Obscured& o : kObscured) {
     if (!same(groups[0], o.first) || !same(group_at(groups, 1), o.second)) continue;
-    if (o.third.empty()) return reading(2, o.words);
-    if (group_at(groups, 2) == o.third) return reading(3, o.words);
+    if (o.third.empty()) return write_line(line, 2, o.words);
+    if (same(group_at(groups, 2), o.third)) return write_line(line, 3, o.words);
   }
-  return std::nullopt;
+  return 0;
 }
 
 // "R28/09003MPS": the wind on a runway, after `place` ("Ветер на", "Ветер в конце").
@@ -131,56 +131,62 @@ constexpr WindPlace kWindPlaces[] = {
 };
 
 // "TDZ R01/29004G06MPS", "MID 09008G11MPS", "END R01/27003G05MPS".
-std::optional<Reading> read_place_wind(Groups groups) {
+int read_place_wind(Groups groups, Line& line) {
   for (const WindPlace& p : kWindPlaces) {
     if (!same(groups[0], p.code)) continue;
     const TextView wind = group_at(groups, 1);
-    auto line = runway_wind(p.place, wind);
-    if (!line) line = wind_line(p.alone, wind);
-    if (!line) return std::nullopt;
-    return reading_from(std::move(*line), 2);
+    auto text = runway_wind(p.place, wind);
+    if (!text) text = wind_line(p.alone, wind);
+    if (!text) return 0;
+    line.assign(*text);
+    return end_line(line, 2);
   }
-  return std::nullopt;
+  return 0;
 }
 
 }  // namespace
 
-std::optional<Reading> read_qfe(Groups groups) {
-  if (groups.empty() || !groups[0].starts_with(U"QFE"sv)) return std::nullopt;
+int read_qfe(Groups groups, Line& line) {
+  if (groups.empty() || !has_prefix(groups[0], U"QFE"sv)) return 0;
   const TextView rest = groups[0].substr(3);
-  if (rest.empty()) {
-    auto line = qfe_single(group_at(groups, 1));
-    if (!line) return std::nullopt;
-    return reading_from(std::move(*line), 2);
-  }
+  if (rest.empty()) return qfe_single(group_at(groups, 1), 2, line);
   const std::size_t slash = rest.find(U'/');
-  auto line = slash == TextView::npos ? qfe_single(rest)
-                                      : qfe_pair(rest.substr(0, slash), rest.substr(slash + 1));
-  if (!line) return std::nullopt;
-  return reading_from(std::move(*line), 1);
+  return slash == TextView::npos ? qfe_single(rest, 1, line)
+                                 : qfe_pair(rest.substr(0, slash), rest.substr(slash + 1), line);
 }
 
-std::optional<Reading> read_cis_remark(Groups groups) {
-  if (groups.empty() || groups[0].empty()) return std::nullopt;
+std::optional<Reading> read_qfe(Groups groups) { return as_reading(read_qfe, groups); }
+
+int read_cis_remark(Groups groups, Line& line) {
+  if (groups.empty() || groups[0].empty()) return 0;
   const TextView first = groups[0];
   switch (first[0]) {
     case U'Q':
-      if (first.starts_with(U"QFE"sv)) return read_qfe(groups);
-      if (first.starts_with(U"QBB"sv)) return read_qbb(first);
-      return std::nullopt;
+      if (has_prefix(first, U"QFE"sv)) return read_qfe(groups, line);
+      if (has_prefix(first, U"QBB"sv)) return read_qbb(first, line);
+      return 0;
     case U'M':
     case U'O':
-      if (auto obscured = read_obscured(groups)) return obscured;
-      return read_place_wind(groups);
+      if (const int obscured = read_obscured(groups, line)) return obscured;
+      return read_place_wind(groups, line);
     case U'R':
-      if (auto line = runway_wind(U"Ветер на", first)) return reading_from(std::move(*line), 1);
-      return std::nullopt;
+      if (auto text = runway_wind(U"Ветер на", first)) {
+        line.assign(*text);
+        return end_line(line, 1);
+      }
+      return 0;
     case U'T':
     case U'E':
-      return read_place_wind(groups);
+      // TDZ and END.
+      if (first.size() != 3) return 0;
+      return read_place_wind(groups, line);
     default:
-      return std::nullopt;
+      return 0;
   }
+}
+
+std::optional<Reading> read_cis_remark(Groups groups) {
+  return as_reading(read_cis_remark, groups);
 }
 
 }  // namespace vorlaks

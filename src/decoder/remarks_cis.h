@@ -16,8 +16,33 @@ namespace vorlaks {
 // порывами до 6 м/с.", 2 groups. Nothing for a group it does not know or cannot read.
 [[nodiscard]] std::optional<Reading> read_cis_remark(Groups groups);
 
+// The same, written into `line`: how many groups it stands for, 0 for none.
+[[nodiscard]] int read_cis_remark(Groups groups, Line& line);
+
 // The pressure at aerodrome level alone, for a reader of report groups too:
 // {U"QFE", U"872.9"} -> "Давление на уровне аэродрома 872,9 мБар (654,7 мм рт. ст.).", 2.
 [[nodiscard]] std::optional<Reading> read_qfe(Groups groups);
+[[nodiscard]] int read_qfe(Groups groups, Line& line);
+
+// Whether a CIS remark may start with the group `first`, from its first character and
+// length alone, so that other groups cost next to nothing: QFE…, QBB…; MT, MTS, MTNS, MAST,
+// MID, OBST; R…; TDZ, END.
+[[nodiscard]] constexpr bool may_start_cis_remark(TextView first) {
+  if (first.empty()) return false;
+  switch (first[0]) {
+    case U'Q':
+      return first.size() >= 3;
+    case U'M':
+    case U'O':
+      return first.size() >= 2 && first.size() <= 4;
+    case U'R':
+      return first.size() >= 2;
+    case U'T':
+    case U'E':
+      return first.size() == 3;
+    default:
+      return false;
+  }
+}
 
 }  // namespace vorlaks

@@ -11,27 +11,18 @@ namespace vorlaks {
 
 namespace {
 
-bool starts_a_remark(char32_t c) {
-  return (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U'$';
-}
-
-std::optional<Reading> read_any(Groups groups) {
-  const char32_t c = groups[0][0];
-  if (!starts_a_remark(c)) return std::nullopt;
-  switch (c) {
-    case U'E':
-    case U'M':
-    case U'O':
-    case U'Q':
-    case U'R':
-    case U'T':
-      if (auto cis = read_cis_remark(groups)) return cis;
-      break;
-    default:
-      break;
+// The remark at the front of `groups`: CIS remarks first, then North-American ones, then
+// weather and clouds; a family is asked only when its remarks may start with the group.
+int read_any(Groups groups, Line& line) {
+  const TextView first = groups[0];
+  if (may_start_cis_remark(first)) {
+    if (const int cis = read_cis_remark(groups, line)) return cis;
   }
-  if (auto na = read_na_remark(groups)) return na;
-  return read_weather_remark(groups);
+  if (may_start_na_remark(first)) {
+    if (const int na = read_na_remark(groups, line)) return na;
+  }
+  if (may_start_weather_remark(first)) return read_weather_remark(groups, line);
+  return 0;
 }
 
 // The most groups that are copied so that the last one can lose its "=". No reader looks
@@ -41,15 +32,19 @@ constexpr std::size_t kMostCopied = 16;
 
 }  // namespace
 
-std::optional<Reading> read_remark(std::span<const TextView> groups) {
-  if (groups.empty() || groups[0].empty()) return std::nullopt;
-  if (!groups.back().ends_with(U'=') || groups.size() > kMostCopied) return read_any(groups);
+int read_remark(std::span<const TextView> groups, Line& line) {
+  if (groups.empty() || groups[0].empty()) return 0;
+  if (!groups.back().ends_with(U'=') || groups.size() > kMostCopied) return read_any(groups, line);
   // The end-of-message sign belongs to no remark.
   std::array<TextView, kMostCopied> copy{};
   std::copy(groups.begin(), groups.end(), copy.begin());
   copy[groups.size() - 1].remove_suffix(1);
-  if (copy[0].empty()) return std::nullopt;
-  return read_any(Groups(copy.data(), groups.size()));
+  if (copy[0].empty()) return 0;
+  return read_any(Groups(copy.data(), groups.size()), line);
+}
+
+std::optional<Reading> read_remark(std::span<const TextView> groups) {
+  return as_reading(read_remark, groups);
 }
 
 }  // namespace vorlaks

@@ -20,4 +20,9 @@ namespace vorlaks {
 // в 51 мин.", 3; read_remark({U"XYZ"}) -> nothing.
 [[nodiscard]] std::optional<Reading> read_remark(std::span<const TextView> groups);
 
+// The same, written into `line`, which the caller keeps from remark to remark so that
+// its room is allocated once: how many groups the line stands for, 0 when the first group
+// starts no remark it knows (`line` then holds anything).
+[[nodiscard]] int read_remark(std::span<const TextView> groups, Line& line);
+
 }  // namespace vorlaks

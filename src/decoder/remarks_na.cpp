@@ -16,18 +16,20 @@ constexpr double kCentimetresPerInch = 2.54;
 constexpr double kLeastSeaLevelPressure = 850;
 constexpr double kMostSeaLevelPressure = 1100;
 
-// Remarks of one group that always mean the same, in the order of their first characters.
+// Remarks of one group that always mean the same, those of one first character and length
+// together.
 constexpr Named kCodes[] = {
     {U"$", U"станции требуется техническое обслуживание"},
-    // A zero for the letter O: common enough in real traffic to read as meant.
-    {U"A01", U"автоматическая станция без датчика осадков"},
-    {U"A01A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
-    {U"A02", U"автоматическая станция с датчиком осадков"},
-    {U"A02A", U"автоматическая станция с датчиком осадков, с дополнением наблюдателя"},
-    {U"AO1", U"автоматическая станция без датчика осадков"},
-    {U"AO1A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
+    // The commonest remark of all first.
     {U"AO2", U"автоматическая станция с датчиком осадков"},
+    {U"AO1", U"автоматическая станция без датчика осадков"},
+    // A zero for the letter O: common enough in real traffic to read as meant.
+    {U"A02", U"автоматическая станция с датчиком осадков"},
+    {U"A01", U"автоматическая станция без датчика осадков"},
     {U"AO2A", U"автоматическая станция с датчиком осадков, с дополнением наблюдателя"},
+    {U"AO1A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
+    {U"A02A", U"автоматическая станция с датчиком осадков, с дополнением наблюдателя"},
+    {U"A01A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
     {U"BINOVC", U"просветы в сплошной облачности"},
     {U"CLR", U"небо чистое"},
     {U"FIRST", U"первое наблюдение"},
@@ -44,21 +46,7 @@ constexpr Named kCodes[] = {
     {U"TSNO", U"датчик грозы не работает"},
 };
 
-// Where the codes of each first character begin and end in kCodes: a group is compared only
-// with the few codes that start as it does.
-struct Span {
-  std::uint8_t first = 0;
-  std::uint8_t last = 0;
-};
-constexpr auto kCodesByFirst = [] {
-  std::array<Span, 128> index{};
-  for (std::size_t i = 0; i < std::size(kCodes); ++i) {
-    Span& span = index[kCodes[i].code.front()];
-    if (span.last == 0) span.first = static_cast<std::uint8_t>(i);
-    span.last = static_cast<std::uint8_t>(i + 1);
-  }
-  return index;
-}();
+constexpr CodeIndex kCodeIndex(kCodes);
 
 // Remarks of two groups that always mean the same.
 struct Pair {
@@ -87,60 +75,58 @@ constexpr Pair kPairs[] = {
     {U"FU", U"ALOFT", U"дым на высоте"},
 };
 
-const Named* fixed_remark(TextView code) {
-  if (code.empty() || code.front() >= kCodesByFirst.size()) return nullptr;
-  const Span span = kCodesByFirst[code.front()];
-  for (std::size_t i = span.first; i < span.last; ++i) {
-    if (kCodes[i].code == code) return &kCodes[i];
-  }
-  return nullptr;
-}
-
 // ---- Numbers of the coded groups ----
 
-// A sign digit (0 above zero, 1 below) and three digits of tenths: "1049" -> "-4,9".
-std::optional<Figures> signed_tenths(TextView t) {
-  if (t.size() != 4 || (t[0] != U'0' && t[0] != U'1')) return std::nullopt;
-  const auto tenths = digits_value(t.substr(1));
-  if (!tenths) return std::nullopt;
-  return Figures::tenths(t[0] == U'1' ? -*tenths : *tenths);
+// Whether `t` is a sign digit (0 above zero, 1 below) and three digits of tenths: "1049".
+bool is_signed_tenths(TextView t) {
+  return t.size() == 4 && (t[0] == U'0' || t[0] == U'1') && is_digit(t[1]) && is_digit(t[2]) &&
+         is_digit(t[3]);
 }
 
-// Hundredths of an inch as millimetres to one decimal after a space; none at all is a
-// trace: precipitation_amount(U"0012") == U" 3,0 мм", precipitation_amount(U"0000") ==
-// U": следы".
-std::optional<Text> precipitation_amount(TextView digits) {
+// The tenths of `t`, which is_signed_tenths: "1049" -> "-4,9".
+Figures signed_tenths(TextView t) { return Figures::written_tenths(t.substr(1), t[0] == U'1'); }
+
+// The line of an amount of precipitation or ice, `digits` (at most four) hundredths of an
+// inch, as millimetres to one decimal; none at all is a trace: "осадки за час 3,0 мм.",
+// "осадки за час: следы.".
+int write_amount(Line& line, TextView what, TextView period, TextView digits) {
   const auto hundredths = digits_value(digits);
-  if (!hundredths) return std::nullopt;
-  if (*hundredths == 0) return Text(U": следы");
-  return cat(U" ", *decimal_text(*hundredths / kHundredthsPerInch * kMillimetresPerInch, 1),
-             U" мм");
+  if (!hundredths) return 0;
+  if (*hundredths == 0) return write_line(line, 1, what, period, U": следы");
+  return write_line(line, 1, what, period, U" ",
+                    Figures::rounded(*hundredths / kHundredthsPerInch * kMillimetresPerInch, 1),
+                    U" мм");
 }
 
-std::optional<Reading> read_sea_level_pressure(TextView group) {
+int read_sea_level_pressure(TextView group, Line& line) {
   // "SLP186": tenths of a hectopascal without the leading 9 or 10; 500 to 999 are 950,0 to
   // 999,9 hPa, and 000 to 499 are 1000,0 to 1049,9 hPa.
-  const TextView digits = group.substr(3);
-  if (digits.size() != 3) return std::nullopt;
-  const auto tenths = digits_value(digits);
-  if (!tenths) return std::nullopt;
-  const std::int32_t base = *tenths >= 500 ? 9000 : 10000;
-  return reading(1, U"давление на уровне моря ", Figures::tenths(base + *tenths), U" мБар");
+  if (group.size() != 6 || !is_digit(group[3]) || !is_digit(group[4]) || !is_digit(group[5])) {
+    return 0;
+  }
+  // The digits of the whole value, the leading 10 or 9 first: "186" is 1018,6, "950" 995,0.
+  std::array<char32_t, 5> digits{U'1', U'0', group[3], group[4], group[5]};
+  TextView value(digits.data(), digits.size());
+  if (group[3] >= U'5') {
+    digits[1] = U'9';
+    value.remove_prefix(1);
+  }
+  return write_line(line, 1, U"давление на уровне моря ", Figures::written_tenths(value, false),
+                    U" мБар");
 }
 
-std::optional<Reading> read_exact_temperature(TextView group) {
+int read_exact_temperature(TextView group, Line& line) {
   // "T01561049", or "T0156" and "T0156////" when the dew point is missing.
-  if (group.size() != 5 && group.size() != 9) return std::nullopt;
-  const auto temperature = signed_tenths(group.substr(1, 4));
-  if (!temperature) return std::nullopt;
+  if (group.size() != 5 && group.size() != 9) return 0;
+  const TextView temperature = group.substr(1, 4);
+  if (!is_signed_tenths(temperature)) return 0;
   const TextView dew = group.substr(5);
-  if (dew.empty() || dew == U"////"sv) {
-    return reading(1, U"температура воздуха ", *temperature, U" гр.");
+  if (dew.empty() || same(dew, U"////"sv)) {
+    return write_line(line, 1, U"температура воздуха ", signed_tenths(temperature), U" гр.");
   }
-  const auto dew_point = signed_tenths(dew);
-  if (!dew_point) return std::nullopt;
-  return reading(1, U"температура воздуха ", *temperature, U" гр., точка росы ", *dew_point,
-                 U" гр.");
+  if (!is_signed_tenths(dew)) return 0;
+  return write_line(line, 1, U"температура воздуха ", signed_tenths(temperature),
+                    U" гр., точка росы ", signed_tenths(dew), U" гр.");
 }
 
 struct Characteristic {
@@ -162,58 +148,58 @@ constexpr Characteristic kCharacteristics[] = {
 };
 
 // "appp": the characteristic a and the change in tenths of a hectopascal.
-std::optional<Reading> read_tendency(TextView appp) {
-  if (appp.size() != 4 || appp[0] < U'0' || appp[0] > U'8') return std::nullopt;
-  const auto tenths = digits_value(appp.substr(1));
-  if (!tenths) return std::nullopt;
+int read_tendency(TextView appp, Line& line) {
+  if (appp.size() != 4 || appp[0] < U'0' || appp[0] > U'8') return 0;
+  const TextView ppp = appp.substr(1);
+  const auto tenths = digits_value(ppp);
+  if (!tenths) return 0;
   const Characteristic& c = kCharacteristics[appp[0] - U'0'];
   constexpr TextView kOpening = U"барическая тенденция за 3 часа: ";
   if (c.direction == 0) {
     // "Steady" with a change is a contradiction that no reading can settle.
-    if (*tenths != 0) return std::nullopt;
-    return reading(1, kOpening, c.words);
+    if (*tenths != 0) return 0;
+    return write_line(line, 1, kOpening, c.words);
   }
-  if (*tenths == 0) return reading(1, kOpening, c.words, U"; давление не изменилось");
+  if (*tenths == 0) return write_line(line, 1, kOpening, c.words, U"; давление не изменилось");
   const TextView change = c.direction > 0 ? U"; давление выросло на " : U"; давление упало на ";
-  return reading(1, kOpening, c.words, change, Figures::tenths(*tenths), U" мБар");
+  return write_line(line, 1, kOpening, c.words, change, Figures::written_tenths(ppp, false),
+                    U" мБар");
 }
 
 // "P0012", "60012", "6////", "70012": precipitation over an hour, three or six hours, a day.
-std::optional<Reading> read_precipitation(TextView group, TextView period) {
-  if (group.size() != 5) return std::nullopt;
+int read_precipitation(TextView group, TextView period, Line& line) {
+  if (group.size() != 5) return 0;
   const TextView digits = group.substr(1);
-  if (digits == U"////"sv) return reading(1, U"осадки ", period, U" не определены");
-  const auto amount = precipitation_amount(digits);
-  if (!amount) return std::nullopt;
-  return reading(1, U"осадки ", period, *amount);
+  if (same(digits, U"////"sv)) return write_line(line, 1, U"осадки ", period, U" не определены");
+  return write_amount(line, U"осадки ", period, digits);
 }
 
-std::optional<Reading> read_extreme(TextView group, TextView words) {
-  if (group.size() != 5) return std::nullopt;
-  const auto value = signed_tenths(group.substr(1));
-  if (!value) return std::nullopt;
-  return reading(1, words, *value, U" гр.");
+int read_extreme(TextView group, TextView words, Line& line) {
+  if (group.size() != 5) return 0;
+  const TextView value = group.substr(1);
+  if (!is_signed_tenths(value)) return 0;
+  return write_line(line, 1, words, signed_tenths(value), U" гр.");
 }
 
 // "4/012": snow depth in inches; "4sTTTsTTT": the day's maximum and minimum.
-std::optional<Reading> read_four(TextView group) {
+int read_four(TextView group, Line& line) {
   if (group.size() == 5 && group[1] == U'/') {
     const auto inches = digits_value(group.substr(2));
-    if (!inches) return std::nullopt;
-    return reading(1, U"высота снежного покрова ", *decimal_text(*inches * kCentimetresPerInch, 0),
-                   U" см");
+    if (!inches) return 0;
+    return write_line(line, 1, U"высота снежного покрова ",
+                      Figures::rounded(*inches * kCentimetresPerInch, 0), U" см");
   }
-  if (group.size() != 9) return std::nullopt;
-  const auto maximum = signed_tenths(group.substr(1, 4));
-  const auto minimum = signed_tenths(group.substr(5));
-  if (!maximum || !minimum) return std::nullopt;
-  return reading(1, U"максимальная температура за сутки ", *maximum, U" гр., минимальная ",
-                 *minimum, U" гр.");
+  if (group.size() != 9) return 0;
+  const TextView maximum = group.substr(1, 4);
+  const TextView minimum = group.substr(5);
+  if (!is_signed_tenths(maximum) || !is_signed_tenths(minimum)) return 0;
+  return write_line(line, 1, U"максимальная температура за сутки ", signed_tenths(maximum),
+                    U" гр., минимальная ", signed_tenths(minimum), U" гр.");
 }
 
 // "I1001": ice accretion over 1, 3 or 6 hours, in hundredths of an inch.
-std::optional<Reading> read_ice_accretion(TextView group) {
-  if (group.size() != 5) return std::nullopt;
+int read_ice_accretion(TextView group, Line& line) {
+  if (group.size() != 5) return 0;
   TextView period;
   switch (group[1]) {
     case U'1':
@@ -226,29 +212,42 @@ std::optional<Reading> read_ice_accretion(TextView group) {
       period = U"за 6 часов";
       break;
     default:
-      return std::nullopt;
+      return 0;
   }
-  const auto amount = precipitation_amount(group.substr(2));
-  if (!amount) return std::nullopt;
-  return reading(1, U"отложение льда ", period, *amount);
+  return write_amount(line, U"отложение льда ", period, group.substr(2));
 }
 
 // ---- Remarks of several groups ----
 
 // "PK WND 27039/1251" or "PK WND 27039/51".
-std::optional<Reading> read_peak_wind(Groups groups) {
-  if (group_at(groups, 1) != U"WND"sv) return std::nullopt;
+int read_peak_wind(Groups groups, Line& line) {
+  if (!same(group_at(groups, 1), U"WND"sv)) return 0;
   const TextView g = group_at(groups, 2);
   const std::size_t slash = g.find(U'/');
-  if (slash != 5 && slash != 6) return std::nullopt;
+  if (slash != 5 && slash != 6) return 0;
   const auto degrees = degrees_value(g.substr(0, 3));
   const auto knots = digits_value(g.substr(3, slash - 3));
-  const auto time = at_time(g.substr(slash + 1));
-  if (!degrees || !knots || !time) return std::nullopt;
-  const auto speed = speed_from_knots(*knots);
-  if (!speed) return std::nullopt;
-  return reading(3, U"максимальный порыв ветра ", g.substr(0, 3), U" градусов ", *speed, U" м/с ",
-                 *time);
+  if (!degrees || !knots) return 0;
+  // Two or three digits of knots: a speed that fits the figures.
+  const Figures speed = Figures::rounded(knots_in_metres_per_second(*knots), 0);
+  // The time as at_time() words it, without making it a text of its own.
+  const TextView when = g.substr(slash + 1);
+  if (when.size() == 2) {
+    const auto minute = digits_value(when);
+    if (!minute || *minute > 59) return 0;
+    return write_line(line, 3, U"максимальный порыв ветра ", g.substr(0, 3), U" градусов ", speed,
+                      U" м/с в ", when, U" мин.");
+  }
+  if (!is_clock(when)) return 0;
+  return write_line(line, 3, U"максимальный порыв ветра ", g.substr(0, 3), U" градусов ", speed,
+                    U" м/с в ", when.substr(0, 2), U":", when.substr(2));
+}
+
+// "COR 1251": a correction, and when it was made.
+std::optional<Reading> read_correction(Groups groups) {
+  const auto time = at_time(group_at(groups, 1));
+  if (!time) return std::nullopt;
+  return reading(2, U"исправление ", *time);
 }
 
 // "WSHFT 1715", "WSHFT 15 FROPA".
@@ -256,15 +255,15 @@ std::optional<Reading> read_wind_shift(Groups groups) {
   const auto time = at_time(group_at(groups, 1));
   if (!time) return std::nullopt;
   Text line = cat(U"смена направления ветра ", *time);
-  if (group_at(groups, 2) == U"FROPA"sv) return reading(3, line, U", прохождение фронта");
+  if (same(group_at(groups, 2), U"FROPA"sv)) return reading(3, line, U", прохождение фронта");
   return reading_from(std::move(line), 2);
 }
 
 // A height in feet with "FT", perhaps below sea level: "3000FT", "-300FT".
 std::optional<Text> feet_as_metres(TextView group) {
-  if (!group.ends_with(U"FT"sv)) return std::nullopt;
+  if (!has_suffix(group, U"FT"sv)) return std::nullopt;
   TextView digits = group.substr(0, group.size() - 2);
-  const bool below = digits.starts_with(U"-"sv);
+  const bool below = has_prefix(digits, U"-"sv);
   if (below) digits.remove_prefix(1);
   if (digits.size() > 5) return std::nullopt;
   const auto feet = digits_value(digits);
@@ -273,22 +272,22 @@ std::optional<Text> feet_as_metres(TextView group) {
 }
 
 // "DENSITY ALT 3000FT".
-std::optional<Reading> read_density_altitude(Groups groups) {
-  if (group_at(groups, 1) != U"ALT"sv) return std::nullopt;
+int read_density_altitude(Groups groups, Line& line) {
+  if (!same(group_at(groups, 1), U"ALT"sv)) return 0;
   const TextView value = group_at(groups, 2);
-  if (value == U"MISG"sv) return reading(3, U"нет данных о высоте по плотности");
+  if (same(value, U"MISG"sv)) return write_line(line, 3, U"нет данных о высоте по плотности");
   const auto metres = feet_as_metres(value);
-  if (!metres) return std::nullopt;
-  return reading(3, U"высота по плотности ", *metres, U" м");
+  if (!metres) return 0;
+  return write_line(line, 3, U"высота по плотности ", *metres, U" м");
 }
 
 // "SOG 12": snow on the ground, in centimetres.
-std::optional<Reading> read_snow_on_ground(Groups groups) {
+int read_snow_on_ground(Groups groups, Line& line) {
   const TextView value = group_at(groups, 1);
-  if (value.size() > 3) return std::nullopt;
+  if (value.size() > 3) return 0;
   const auto centimetres = digits_value(value);
-  if (!centimetres) return std::nullopt;
-  return reading(2, U"высота снежного покрова ", Figures::whole(*centimetres), U" см");
+  if (!centimetres) return 0;
+  return write_line(line, 2, U"высота снежного покрова ", Figures::whole(*centimetres), U" см");
 }
 
 // "SNINCR 2/10": snow increasing rapidly, inches in the last hour / on the ground.
@@ -307,8 +306,8 @@ std::optional<Reading> read_snow_increase(Groups groups) {
 // "PCPN 1.2MM PAST HR": precipitation over the last hour in millimetres.
 std::optional<Reading> read_precipitation_past_hour(Groups groups) {
   TextView amount = group_at(groups, 1);
-  if (!amount.ends_with(U"MM"sv) || group_at(groups, 2) != U"PAST"sv ||
-      group_at(groups, 3) != U"HR"sv) {
+  if (!has_suffix(amount, U"MM"sv) || !same(group_at(groups, 2), U"PAST"sv) ||
+      !same(group_at(groups, 3), U"HR"sv)) {
     return std::nullopt;
   }
   amount.remove_suffix(2);
@@ -343,7 +342,7 @@ std::optional<Text> distance_text(TextView whole, TextView fraction) {
 std::optional<Value> miles_value(Groups groups, TextView& tail) {
   TextView first = group_at(groups, 0);
   TextView lead;
-  if (first.starts_with(U"M"sv)) {
+  if (has_prefix(first, U"M"sv)) {
     lead = U"менее ";
     first.remove_prefix(1);
   }
@@ -413,15 +412,15 @@ std::optional<Reading> read_visibility(Groups groups, int skip, TextView where) 
   const auto at = [&](int i) { return group_at(groups, static_cast<std::size_t>(skip + i)); };
   if (where.empty()) {
     if (auto variable = read_variable_visibility(groups, skip + 1)) return variable;
-    if (at(1) == U"VRB"sv) {
+    if (same(at(1), U"VRB"sv)) {
       if (auto variable = read_variable_visibility(groups, skip + 2)) return variable;
     }
-    if (at(1) == U"LWR"sv) {
+    if (same(at(1), U"LWR"sv)) {
       const auto places = read_places(groups.subspan(static_cast<std::size_t>(skip + 2)));
       if (!places) return std::nullopt;
       return reading(skip + 2 + places->groups, U"видимость понижена ", places->text);
     }
-    if (at(1) == U"MIN"sv) {
+    if (same(at(1), U"MIN"sv)) {
       // "VIS MIN 9999", "VIS MIN 8000", "VIS MIN 9999NW": the least visibility in metres.
       TextView value = at(2);
       Text direction;
@@ -436,12 +435,12 @@ std::optional<Reading> read_visibility(Groups groups, int skip, TextView where) 
       if (!amount) return std::nullopt;
       return reading(skip + 3, U"минимальная видимость ", *amount, direction);
     }
-    if (at(1) == U"MAR"sv && (at(3) == U"KM"sv || at(3) == U"M"sv)) {
+    if (same(at(1), U"MAR"sv) && (same(at(3), U"KM"sv) || same(at(3), U"M"sv))) {
       // "VIS MAR 12 KM", "VIS MAR 300 M": the visibility toward the sea.
       const auto value = digits_value(at(2));
       if (!value || at(2).size() > 4) return std::nullopt;
       return reading(skip + 4, U"видимость в сторону моря ", Figures::whole(*value),
-                     at(3) == U"KM"sv ? U" км" : U" м");
+                     same(at(3), U"KM"sv) ? U" км" : U" м");
     }
   }
   // "VIS NE 2", "VIS 3/4 RWY11", "SFC VIS 2".
@@ -458,7 +457,7 @@ std::optional<Reading> read_visibility(Groups groups, int skip, TextView where) 
   if (!value || !tail.empty()) return std::nullopt;
   int used = skip + first_value + value->groups;
   const TextView after = group_at(groups, static_cast<std::size_t>(used));
-  if (after.starts_with(U"RWY"sv)) {
+  if (has_prefix(after, U"RWY"sv)) {
     if (const auto runway = runway_name(after.substr(3))) {
       if (!place.empty()) place.push_back(U' ');
       append_all(place, U"у ", *runway);
@@ -495,7 +494,7 @@ std::optional<Reading> read_ceiling(Groups groups) {
   const auto metres = ceiling_metres(value);
   if (!metres) return std::nullopt;
   const TextView after = group_at(groups, static_cast<std::size_t>(used));
-  if (after.starts_with(U"RWY"sv)) {
+  if (has_prefix(after, U"RWY"sv)) {
     if (const auto runway = runway_name(after.substr(3))) {
       return reading(used + 1, kOpening, U"у ", *runway, U" ", *metres, U" м");
     }
@@ -506,7 +505,7 @@ std::optional<Reading> read_ceiling(Groups groups) {
 // "VISNO", "CHINO", either perhaps with the runway or direction it is missing for.
 std::optional<Reading> read_missing_sensor(Groups groups, TextView words) {
   const TextView after = group_at(groups, 1);
-  if (after.starts_with(U"RWY"sv)) {
+  if (has_prefix(after, U"RWY"sv)) {
     if (const auto runway = runway_name(after.substr(3))) {
       return reading(2, words, U" у ", *runway);
     }
@@ -548,12 +547,12 @@ std::optional<Reading> read_runway_wind(Groups groups, std::size_t skip) {
 // "WIND THR03 14020KT", "WIND RWY 36 27010KT", "WIND 700FT 14012KT".
 std::optional<Reading> read_wind_at(Groups groups) {
   const TextView where = group_at(groups, 1);
-  if (where.starts_with(U"THR"sv)) {
+  if (has_prefix(where, U"THR"sv)) {
     const auto runway = runway_name(where.substr(3));
     if (!runway) return std::nullopt;
     return wind_reading(groups, 2, cat(U"ветер у порога ", *runway));
   }
-  if (where.starts_with(U"RWY"sv)) return read_runway_wind(groups, 1);
+  if (has_prefix(where, U"RWY"sv)) return read_runway_wind(groups, 1);
   if (const auto metres = feet_as_metres(where)) {
     return wind_reading(groups, 2, cat(U"ветер на высоте ", *metres, U" м"));
   }
@@ -562,7 +561,8 @@ std::optional<Reading> read_wind_at(Groups groups) {
 
 // "WND DATA ESTMD", "WIND DATA ESTMD".
 std::optional<Reading> read_wind_data(Groups groups) {
-  if (group_at(groups, 1) != U"DATA"sv || group_at(groups, 2) != U"ESTMD"sv) return std::nullopt;
+  if (!same(group_at(groups, 1), U"DATA"sv) || !same(group_at(groups, 2), U"ESTMD"sv))
+    return std::nullopt;
   return reading(3, U"данные о ветре оценочные");
 }
 
@@ -570,158 +570,167 @@ std::optional<Reading> read_wind_data(Groups groups) {
 std::optional<Reading> read_last_observation(Groups groups) {
   std::size_t i = 1;
   Text line(U"последнее наблюдение");
-  if (group_at(groups, i) == U"STFD"sv) {
+  if (same(group_at(groups, i), U"STFD"sv)) {
     line.append(U" персонала");
     ++i;
   }
   const TextView next = group_at(groups, i);
-  if (next != U"OBS/NXT"sv && next != U"OBS/NEXT"sv) {
+  if (!same(next, U"OBS/NXT"sv) && !same(next, U"OBS/NEXT"sv)) {
     if (i == 1) return reading_from(std::move(line), 1);
     return std::nullopt;
   }
   TextView when = group_at(groups, i + 1);
-  if (when.ends_with(U"/"sv)) when.remove_suffix(1);
+  if (has_suffix(when, U"/"sv)) when.remove_suffix(1);
   const auto time = day_time(when);
   if (!time) return std::nullopt;
   return reading(static_cast<int>(i) + 2, line, U", следующее ", *time);
 }
 
 // "A2992" and "Q1013" in remarks: the pressure reduced to sea level, worded as in the report.
-std::optional<Reading> read_reduced_pressure(TextView group) {
-  if (group.size() != 5) return std::nullopt;
+int read_reduced_pressure(TextView group, Line& line) {
+  if (group.size() != 5) return 0;
   const auto value = digits_value(group.substr(1));
-  if (!value) return std::nullopt;
+  if (!value) return 0;
   // 33.8639 hectopascals per inch of mercury, the exact ratio of the two units.
   constexpr double kHectopascalsPerInch = 33.8639;
   const double hectopascals =
       group[0] == U'A' ? *value / kHundredthsPerInch * kHectopascalsPerInch : *value;
   // Beyond any pressure at sea level: a group that only looks like one.
   if (hectopascals < kLeastSeaLevelPressure || hectopascals > kMostSeaLevelPressure) {
-    return std::nullopt;
+    return 0;
   }
-  return reading(1, U"приведённое давление ", *decimal_text(hectopascals, 0), U" мБар");
+  return write_line(line, 1, U"приведённое давление ", Figures::rounded(hectopascals, 0), U" мБар");
 }
 
-std::optional<Reading> read_pair(Groups groups) {
+int read_pair(Groups groups, Line& line) {
   const TextView second = group_at(groups, 1);
   // Every second word of the table starts with E, M or A (EST, ESTD, ESTMD, MISG, ALOFT).
   if (second.size() < 3 || (second[0] != U'E' && second[0] != U'M' && second[0] != U'A')) {
-    return std::nullopt;
+    return 0;
   }
   for (const Pair& p : kPairs) {
-    if (same(groups[0], p.first) && same(second, p.second)) return reading(2, p.words);
+    if (same(groups[0], p.first) && same(second, p.second)) return write_line(line, 2, p.words);
   }
-  return std::nullopt;
+  return 0;
 }
 
-std::optional<Reading> read_letters(Groups groups) {
-  const TextView first = groups[0];
-  if (auto pair = read_pair(groups)) return pair;
-  // A letter and four or more digits ("T0156", "P0012") is never a fixed remark.
-  if (first.size() < 5 || !is_digit(first[1])) {
-    if (const Named* code = fixed_remark(first)) return reading(1, code->name);
-  }
+// A letter and four or more digits: "A2992", "I1001", "P0012", "Q1013", "T01561049".
+int read_coded_letters(TextView first, Line& line) {
   switch (first[0]) {
     case U'A':
-      if (first.size() == 5 && is_digit(first[1])) return read_reduced_pressure(first);
-      return std::nullopt;
-    case U'C':
-      if (first == U"COR"sv) {
-        const auto time = at_time(group_at(groups, 1));
-        if (!time) return std::nullopt;
-        return reading(2, U"исправление ", *time);
-      }
-      if (first == U"CHINO"sv) return read_missing_sensor(groups, U"нет данных о высоте облаков");
-      if (first.starts_with(U"CIG"sv)) return read_ceiling(groups);
-      return std::nullopt;
-    case U'D':
-      if (first == U"DENSITY"sv) return read_density_altitude(groups);
-      return std::nullopt;
-    case U'I':
-      if (first.size() == 5) return read_ice_accretion(first);
-      return std::nullopt;
-    case U'L':
-      if (first == U"LAST"sv) return read_last_observation(groups);
-      return std::nullopt;
-    case U'P':
-      if (first == U"PK"sv) return read_peak_wind(groups);
-      if (first == U"PCPN"sv) return read_precipitation_past_hour(groups);
-      if (first.size() == 5 && (is_digit(first[1]) || first[1] == U'/')) {
-        return read_precipitation(first, U"за час");
-      }
-      return std::nullopt;
     case U'Q':
-      if (first.size() == 5 && is_digit(first[1])) return read_reduced_pressure(first);
-      return std::nullopt;
-    case U'R':
-      if (first.starts_with(U"RWY"sv)) return read_runway_wind(groups, 0);
-      return std::nullopt;
-    case U'S':
-      if (first.starts_with(U"SLP"sv)) return read_sea_level_pressure(first);
-      if (first == U"SOG"sv) return read_snow_on_ground(groups);
-      if (first == U"SNINCR"sv) return read_snow_increase(groups);
-      if (first == U"SFC"sv && group_at(groups, 1) == U"VIS"sv) {
-        return read_visibility(groups, 1, U"у земли");
-      }
-      return std::nullopt;
+      return read_reduced_pressure(first, line);
+    case U'I':
+      return read_ice_accretion(first, line);
+    case U'P':
+      return read_precipitation(first, U"за час", line);
     case U'T':
-      if (first.size() > 1 && is_digit(first[1])) return read_exact_temperature(first);
-      if (first == U"TWR"sv && group_at(groups, 1) == U"VIS"sv) {
-        return read_visibility(groups, 1, U"с вышки");
-      }
-      return std::nullopt;
-    case U'V':
-      if (first == U"VIS"sv) return read_visibility(groups, 0, U"");
-      if (first == U"VISNO"sv) return read_missing_sensor(groups, U"нет данных о видимости");
-      return std::nullopt;
-    case U'W':
-      if (first == U"WSHFT"sv) return read_wind_shift(groups);
-      if (first == U"WIND"sv || first == U"WND"sv) {
-        if (auto data = read_wind_data(groups)) return data;
-        return read_wind_at(groups);
-      }
-      return std::nullopt;
+      return read_exact_temperature(first, line);
     default:
-      return std::nullopt;
+      return 0;
   }
 }
 
-std::optional<Reading> read_digits(TextView first) {
+// Remarks of words, which are neither coded groups, pairs nor fixed remarks, and "P////".
+int read_words(Groups groups, Line& line) {
+  const TextView first = groups[0];
+  switch (first[0]) {
+    case U'C':
+      if (same(first, U"COR"sv)) return adopt(read_correction(groups), line);
+      if (same(first, U"CHINO"sv)) {
+        return adopt(read_missing_sensor(groups, U"нет данных о высоте облаков"), line);
+      }
+      if (has_prefix(first, U"CIG"sv)) return adopt(read_ceiling(groups), line);
+      return 0;
+    case U'D':
+      if (same(first, U"DENSITY"sv)) return read_density_altitude(groups, line);
+      return 0;
+    case U'L':
+      if (same(first, U"LAST"sv)) return adopt(read_last_observation(groups), line);
+      return 0;
+    case U'P':
+      if (same(first, U"PK"sv)) return read_peak_wind(groups, line);
+      if (same(first, U"PCPN"sv)) return adopt(read_precipitation_past_hour(groups), line);
+      if (first.size() == 5 && first[1] == U'/') return read_precipitation(first, U"за час", line);
+      return 0;
+    case U'R':
+      if (has_prefix(first, U"RWY"sv)) return adopt(read_runway_wind(groups, 0), line);
+      return 0;
+    case U'S':
+      if (has_prefix(first, U"SLP"sv)) return read_sea_level_pressure(first, line);
+      if (same(first, U"SOG"sv)) return read_snow_on_ground(groups, line);
+      if (same(first, U"SNINCR"sv)) return adopt(read_snow_increase(groups), line);
+      if (same(first, U"SFC"sv) && same(group_at(groups, 1), U"VIS"sv)) {
+        return adopt(read_visibility(groups, 1, U"у земли"), line);
+      }
+      return 0;
+    case U'T':
+      if (same(first, U"TWR"sv) && same(group_at(groups, 1), U"VIS"sv)) {
+        return adopt(read_visibility(groups, 1, U"с вышки"), line);
+      }
+      return 0;
+    case U'V':
+      if (same(first, U"VIS"sv)) return adopt(read_visibility(groups, 0, U""), line);
+      if (same(first, U"VISNO"sv)) {
+        return adopt(read_missing_sensor(groups, U"нет данных о видимости"), line);
+      }
+      return 0;
+    case U'W':
+      if (same(first, U"WSHFT"sv)) return adopt(read_wind_shift(groups), line);
+      if (same(first, U"WIND"sv) || same(first, U"WND"sv)) {
+        if (auto data = read_wind_data(groups)) return adopt(std::move(data), line);
+        return adopt(read_wind_at(groups), line);
+      }
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+int read_digits(TextView first, Line& line) {
   switch (first[0]) {
     case U'1':
-      return read_extreme(first, U"максимальная температура за 6 часов ");
+      return read_extreme(first, U"максимальная температура за 6 часов ", line);
     case U'2':
-      return read_extreme(first, U"минимальная температура за 6 часов ");
+      return read_extreme(first, U"минимальная температура за 6 часов ", line);
     case U'4':
-      return read_four(first);
+      return read_four(first, line);
     case U'5':
-      if (first.size() != 5) return std::nullopt;
-      if (first == U"5////"sv) return reading(1, U"барическая тенденция за 3 часа не определена");
-      return read_tendency(first.substr(1));
+      if (first.size() != 5) return 0;
+      if (same(first, U"5////"sv)) {
+        return write_line(line, 1, U"барическая тенденция за 3 часа не определена");
+      }
+      return read_tendency(first.substr(1), line);
     case U'6':
-      return read_precipitation(first, U"за 3 или 6 часов");
+      return read_precipitation(first, U"за 3 или 6 часов", line);
     case U'7':
-      return read_precipitation(first, U"за сутки");
+      return read_precipitation(first, U"за сутки", line);
     default:
-      return std::nullopt;
+      return 0;
   }
 }
 
 }  // namespace
 
-std::optional<Reading> read_na_remark(Groups groups) {
-  if (groups.empty() || groups[0].empty()) return std::nullopt;
+int read_na_remark(Groups groups, Line& line) {
+  if (groups.empty() || groups[0].empty()) return 0;
   const TextView first = groups[0];
   if (is_digit(first[0])) {
-    if (auto coded = read_digits(first)) return coded;
+    if (const int coded = read_digits(first, line)) return coded;
     // Canadian automatic stations write the three-hour tendency without its leading 5,
     // before the sea-level pressure: only there is a lone four-digit group a tendency.
-    if (first.size() != 4) return std::nullopt;
-    const auto slp = [](TextView g) { return g.starts_with(U"SLP"sv); };
-    if (std::none_of(groups.begin() + 1, groups.end(), slp)) return std::nullopt;
-    return read_tendency(first);
+    if (first.size() != 4) return 0;
+    const auto slp = [](TextView g) { return has_prefix(g, U"SLP"sv); };
+    if (std::none_of(groups.begin() + 1, groups.end(), slp)) return 0;
+    return read_tendency(first, line);
   }
-  return read_letters(groups);
+  // A letter and four or more digits is never a fixed remark or the first of a pair.
+  if (first.size() >= 5 && is_digit(first[1])) return read_coded_letters(first, line);
+  if (const int pair = read_pair(groups, line)) return pair;
+  if (const Named* code = kCodeIndex.find(first)) return write_line(line, 1, code->name);
+  return read_words(groups, line);
 }
+
+std::optional<Reading> read_na_remark(Groups groups) { return as_reading(read_na_remark, groups); }
 
 }  // namespace vorlaks

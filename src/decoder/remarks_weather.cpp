@@ -64,87 +64,97 @@ constexpr Named kDistances[] = {
     {U"VC", U"в окрестности"},
 };
 
-struct SubjectName {
-  Text name;
-  bool plural;
-};
-
-// "LTG", "LTGICCG", "LTNG": lightning, with its kinds in brackets.
-std::optional<SubjectName> lightning(TextView group) {
+// "LTG", "LTGICCG", "LTNG": lightning, with its kinds in brackets, appended to `line`.
+// Whether the group is one.
+bool append_lightning(TextView group, Line& line) {
   TextView kinds;
-  if (group.starts_with(U"LTG"sv)) {
+  if (has_prefix(group, U"LTG"sv)) {
     kinds = group.substr(3);
-  } else if (group.starts_with(U"LTNG"sv)) {
+  } else if (has_prefix(group, U"LTNG"sv)) {
     kinds = group.substr(4);
   } else {
-    return std::nullopt;
+    return false;
   }
-  Text name(U"молнии");
-  if (kinds.empty()) return SubjectName{std::move(name), true};
-  if (kinds.size() % 2 != 0) return std::nullopt;
-  name.append(U" (");
+  line.append(U"молнии");
+  if (kinds.empty()) return true;
+  if (kinds.size() % 2 != 0) return false;
+  line.append(U" (");
   for (std::size_t i = 0; i < kinds.size(); i += 2) {
     const TextView kind = name_in(kLightningKinds, kinds.substr(i, 2));
-    if (kind.empty()) return std::nullopt;
-    if (i > 0) name.append(U", ");
-    name.append(kind);
+    if (kind.empty()) return false;
+    if (i > 0) line.append(U", ");
+    line.append(kind);
   }
-  name.push_back(U')');
-  return SubjectName{std::move(name), true};
+  line.push_back(U')');
+  return true;
 }
 
-std::optional<SubjectName> subject(TextView group) {
-  if (auto ltg = lightning(group)) return ltg;
+// Appends the name of the phenomenon `group` to `line`: whether its name is plural; nothing
+// (and anything appended) when it is none.
+std::optional<bool> append_subject(TextView group, Line& line) {
+  if (append_lightning(group, line)) return true;
   for (const Subject& s : kSubjects) {
-    if (same(s.code, group)) return SubjectName{Text(s.name), s.plural};
+    if (same(s.code, group)) {
+      line.append(s.name);
+      return s.plural;
+    }
   }
   if (const auto genus = cloud_type_name(group)) {
-    return SubjectName{cat(*genus, U" облака"), true};
+    append_all(line, *genus, U" облака");
+    return true;
   }
   return std::nullopt;
 }
 
-// "MOV E", "MOVD NE", "MOV UNKN", "STNRY": how the phenomenon moves, and the groups taken.
-std::optional<Phrase> movement(Groups groups) {
+// "MOV E", "MOVD NE", "MOV UNKN", "STNRY": how the phenomenon moves, appended to `line`
+// after ", "; the groups taken, 0 (and nothing appended) for none.
+int append_movement(Groups groups, Line& line) {
   const TextView first = group_at(groups, 0);
-  if (first == U"STNRY"sv) return Phrase{Text(U"без смещения"), 1};
-  if (first != U"MOV"sv && first != U"MOVD"sv) return std::nullopt;
+  if (same(first, U"STNRY"sv)) {
+    line.append(U", без смещения");
+    return 1;
+  }
+  if (!same(first, U"MOV"sv) && !same(first, U"MOVD"sv)) return 0;
   const TextView where = group_at(groups, 1);
-  if (where == U"UNKN"sv) return Phrase{Text(U"смещение неизвестно"), 2};
+  if (same(where, U"UNKN"sv)) {
+    line.append(U", смещение неизвестно");
+    return 2;
+  }
   const auto name = compass_name(where);
-  if (!name) return std::nullopt;
-  return Phrase{cat(U"смещение на ", *name), 2};
+  if (!name) return 0;
+  append_all(line, U", смещение на ", *name);
+  return 2;
 }
 
 // "[OCNL] LTGICCG [DSNT] [SE AND S] [MOV E]", "VCSH", "CB DSNT NW", "TS OHD MOV E".
-std::optional<Reading> read_phenomenon(Groups groups) {
+int read_phenomenon(Groups groups, Line& line) {
   std::size_t i = 0;
   const TextView qualifier = name_in(kQualifiers, groups[0]);
   if (!qualifier.empty()) ++i;
   TextView code = group_at(groups, i);
   TextView distance;
-  if (code.size() > 2 && code.starts_with(U"VC"sv)) {
+  if (code.size() > 2 && has_prefix(code, U"VC"sv)) {
     distance = U"в окрестности";
     code.remove_prefix(2);
   }
-  auto s = subject(code);
-  if (!s || (!qualifier.empty() && !s->plural)) return std::nullopt;
+  line.assign(qualifier);
+  const std::optional<bool> plural = append_subject(code, line);
+  if (!plural || (!qualifier.empty() && !*plural)) return 0;
   ++i;
-  Text line = cat(qualifier, s->name);
   if (distance.empty()) {
     distance = name_in(kDistances, group_at(groups, i));
     if (!distance.empty()) ++i;
   }
   if (!distance.empty()) append_all(line, U" ", distance);
-  if (const auto places = read_places(groups.subspan(std::min(i, groups.size())))) {
-    append_all(line, U" ", places->text);
-    i += static_cast<std::size_t>(places->groups);
+  const std::size_t before_places = line.size();
+  line.push_back(U' ');
+  if (const int places = append_places(groups.subspan(std::min(i, groups.size())), line)) {
+    i += static_cast<std::size_t>(places);
+  } else {
+    line.resize(before_places);
   }
-  if (const auto moving = movement(groups.subspan(std::min(i, groups.size())))) {
-    append_all(line, U", ", moving->text);
-    i += static_cast<std::size_t>(moving->groups);
-  }
-  return reading_from(std::move(line), static_cast<int>(i));
+  i += static_cast<std::size_t>(append_movement(groups.subspan(std::min(i, groups.size())), line));
+  return end_line(line, static_cast<int>(i));
 }
 
 // ---- When precipitation began and ended ----
@@ -190,16 +200,16 @@ constexpr Named kWeather[] = {
 
 // "RAB15E30", "FZDZB1159E16", "RAE42SNB42": each phenomenon with the times it began (B)
 // and ended (E), as minutes of the hour or as a clock time.
-std::optional<Reading> read_begin_end(TextView group) {
-  Text line;
+int read_begin_end(TextView group, Line& line) {
+  line.clear();
   std::size_t i = 0;
   while (i < group.size()) {
     // The phenomenon: letters up to the one (B or E) before the first digit.
     std::size_t d = i;
     while (d < group.size() && is_letter(group[d])) ++d;
-    if (d == group.size() || d < i + 3 || !is_digit(group[d])) return std::nullopt;
+    if (d == group.size() || d < i + 3 || !is_digit(group[d])) return 0;
     const TextView name = name_in(kWeather, group.substr(i, d - 1 - i));
-    if (name.empty()) return std::nullopt;
+    if (name.empty()) return 0;
     if (!line.empty()) line.append(U"; ");
     append_all(line, name, U":");
     i = d - 1;
@@ -210,15 +220,15 @@ std::optional<Reading> read_begin_end(TextView group) {
       std::size_t end = i + 1;
       while (end < group.size() && is_digit(group[end])) ++end;
       const auto time = at_time(group.substr(i + 1, end - i - 1));
-      if (!time) return std::nullopt;
+      if (!time) return 0;
       const TextView event = group[i] == U'B' ? U"начало " : U"окончание ";
       append_all(line, first_event ? U" " : U", ", event, *time);
       first_event = false;
       i = end;
     }
   }
-  if (line.empty()) return std::nullopt;
-  return reading_from(std::move(line), 1);
+  if (line.empty()) return 0;
+  return end_line(line, 1);
 }
 
 // ---- Clouds ----
@@ -237,43 +247,44 @@ std::optional<TextView> layer_name(TextView code) {
 }
 
 // "SC2TCU2AC3": cloud types (or what hides the sky) with their oktas, layer by layer.
-std::optional<Reading> read_layers(TextView group) {
-  Text line(U"облачность по слоям: ");
+int read_layers(TextView group, Line& line) {
+  line.assign(U"облачность по слоям: ");
   std::size_t i = 0;
   while (i < group.size()) {
     std::size_t d = i;
     while (d < group.size() && is_letter(group[d])) ++d;
     if (d == group.size() || !is_digit(group[d]) || group[d] == U'0' || group[d] == U'9') {
-      return std::nullopt;
+      return 0;
     }
     const auto name = layer_name(group.substr(i, d - i));
-    if (!name) return std::nullopt;
+    if (!name) return 0;
     if (i > 0) line.append(U", ");
     append_all(line, *name, U" ", group.substr(d, 1), U"/8");
     i = d + 1;
   }
-  return reading_from(std::move(line), 1);
+  return end_line(line, 1);
 }
 
 // "CU TR": a trace of a cloud type.
-std::optional<Reading> read_trace(Groups groups) {
-  if (group_at(groups, 1) != U"TR"sv) return std::nullopt;
+int read_trace(Groups groups, Line& line) {
+  if (!same(group_at(groups, 1), U"TR"sv)) return 0;
   const auto name = layer_name(groups[0]);
-  if (!name) return std::nullopt;
+  if (!name) return 0;
   const bool genus = cloud_type_name(groups[0]).has_value();
-  return reading(2, *name, genus ? U" облака" : U"", U": следы");
+  return write_line(line, 2, *name, genus ? U" облака" : U"", U": следы");
 }
 
 // "1CU015": oktas, the cloud type and the base in hundreds of feet.
-std::optional<Reading> read_typed_layer(TextView group) {
-  if (group.size() < 6 || group[0] < U'1' || group[0] > U'8') return std::nullopt;
+int read_typed_layer(TextView group, Line& line) {
+  if (group.size() < 6 || group[0] < U'1' || group[0] > U'8') return 0;
   const TextView code = group.substr(1, group.size() - 4);
   const auto name = cloud_type_name(code);
   const auto hundreds = digits_value(group.substr(group.size() - 3));
-  if (!name || !hundreds) return std::nullopt;
+  if (!name || !hundreds) return 0;
   const auto metres = height_from_feet(*hundreds * 100.0);
-  if (!metres) return std::nullopt;
-  return reading(1, *name, U" ", group.substr(0, 1), U"/8, нижняя кромка на ", *metres, U" м");
+  if (!metres) return 0;
+  return write_line(line, 1, *name, U" ", group.substr(0, 1), U"/8, нижняя кромка на ", *metres,
+                    U" м");
 }
 
 constexpr Named kAmounts[] = {
@@ -285,49 +296,50 @@ constexpr Named kAmounts[] = {
 
 // "FEW020", "BKN022///", "SCT040CB": a layer as the report's sky groups give it; "BKN023 V
 // SCT": a layer whose amount varies.
-std::optional<Reading> read_cloud_layer(Groups groups) {
+int read_cloud_layer(Groups groups, Line& line) {
   const TextView group = groups[0];
   const TextView amount = name_in(kAmounts, group.substr(0, 3));
-  if (amount.empty() || group.size() < 6) return std::nullopt;
+  if (amount.empty() || group.size() < 6) return 0;
   const auto hundreds = digits_value(group.substr(3, 3));
-  if (!hundreds) return std::nullopt;
+  if (!hundreds) return 0;
   const auto metres = height_from_feet(*hundreds * 100.0);
-  if (!metres) return std::nullopt;
+  if (!metres) return 0;
   const TextView type = group.substr(6);
-  if (group_at(groups, 1) == U"V"sv && type.empty()) {
+  if (same(group_at(groups, 1), U"V"sv) && type.empty()) {
     const TextView other = name_in(kAmounts, group_at(groups, 2));
     if (!other.empty()) {
-      return reading(3, U"количество облаков на высоте ", *metres, U" м меняется: ", amount,
-                     U" или ", other);
+      return write_line(line, 3, U"количество облаков на высоте ", *metres, U" м меняется: ",
+                        amount, U" или ", other);
     }
   }
-  if (type == U"CB"sv || type == U"TCU"sv) {
-    return reading(1, amount, U", нижняя кромка на ", *metres, U" м, ", *cloud_type_name(type));
+  if (same(type, U"CB"sv) || same(type, U"TCU"sv)) {
+    return write_line(line, 1, amount, U", нижняя кромка на ", *metres, U" м, ",
+                      *cloud_type_name(type));
   }
-  if (!type.empty() && type != U"///"sv) return std::nullopt;
-  return reading(1, amount, U", нижняя кромка на ", *metres, U" м");
+  if (!type.empty() && !same(type, U"///"sv)) return 0;
+  return write_line(line, 1, amount, U", нижняя кромка на ", *metres, U" м");
 }
 
 // "OVC" alone: the total cloud amount (Italian and Austrian stations); "BKN V SCT": an
 // amount that varies.
-std::optional<Reading> read_amount(Groups groups) {
+int read_amount(Groups groups, Line& line) {
   const TextView amount = name_in(kAmounts, groups[0]);
-  if (amount.empty()) return std::nullopt;
-  if (group_at(groups, 1) == U"V"sv) {
+  if (amount.empty()) return 0;
+  if (same(group_at(groups, 1), U"V"sv)) {
     const TextView other = name_in(kAmounts, group_at(groups, 2));
     if (!other.empty()) {
-      return reading(3, U"количество облаков меняется: ", amount, U" или ", other);
+      return write_line(line, 3, U"количество облаков меняется: ", amount, U" или ", other);
     }
   }
   // Alone it is the total amount only where the stations that write it so put it: last, or
   // before the layers and the visibility, wind and landmark remarks that follow it there.
   const TextView next = group_at(groups, 1);
   const bool total =
-      next.empty() || next.starts_with(U"VIS"sv) || next.starts_with(U"WIND"sv) ||
-      next.starts_with(U"QUK"sv) || next.starts_with(U"MON"sv) ||
+      next.empty() || has_prefix(next, U"VIS"sv) || has_prefix(next, U"WIND"sv) ||
+      has_prefix(next, U"QUK"sv) || has_prefix(next, U"MON"sv) ||
       (next.size() >= 6 && !name_in(kAmounts, next.substr(0, 3)).empty() && is_digit(next[3]));
-  if (!total) return std::nullopt;
-  return reading(1, U"общее количество облаков: ", amount);
+  if (!total) return 0;
+  return write_line(line, 1, U"общее количество облаков: ", amount);
 }
 
 // The cloud types of the synoptic code (8/CLCMCH), one name a figure.
@@ -374,36 +386,42 @@ std::optional<TextView> cloud_figure(char32_t figure, std::span<const TextView, 
   return names[figure - U'0'];
 }
 
-std::optional<Reading> read_cloud_types(TextView group) {
-  if (group.size() != 5 || group[1] != U'/') return std::nullopt;
+int read_cloud_types(TextView group, Line& line) {
+  if (group.size() != 5 || group[1] != U'/') return 0;
   const auto low = cloud_figure(group[2], kLowClouds);
   const auto middle = cloud_figure(group[3], kMiddleClouds);
   const auto high = cloud_figure(group[4], kHighClouds);
-  if (!low || !middle || !high) return std::nullopt;
-  return reading(1, U"облака нижнего яруса: ", *low, U"; среднего яруса: ", *middle,
-                 U"; верхнего яруса: ", *high);
+  if (!low || !middle || !high) return 0;
+  return write_line(line, 1, U"облака нижнего яруса: ", *low, U"; среднего яруса: ", *middle,
+                    U"; верхнего яруса: ", *high);
 }
 
 }  // namespace
 
-std::optional<Reading> read_weather_remark(Groups groups) {
-  if (groups.empty() || groups[0].empty()) return std::nullopt;
+int read_weather_remark(Groups groups, Line& line) {
+  if (groups.empty() || groups[0].empty()) return 0;
   const TextView first = groups[0];
   if (is_digit(first[0])) {
-    if (first[0] == U'8' && first.size() == 5 && first[1] == U'/') return read_cloud_types(first);
-    return read_typed_layer(first);
+    if (first[0] == U'8' && first.size() == 5 && first[1] == U'/') {
+      return read_cloud_types(first, line);
+    }
+    return read_typed_layer(first, line);
   }
-  if (!is_letter(first[0])) return std::nullopt;
+  if (!is_letter(first[0])) return 0;
   // Layers, times and bases end with a digit; no phenomenon or amount does.
   if (is_digit(first.back())) {
-    if (auto layer = read_cloud_layer(groups)) return layer;
-    if (auto layers = read_layers(first)) return layers;
-    return read_begin_end(first);
+    if (const int layer = read_cloud_layer(groups, line)) return layer;
+    if (const int layers = read_layers(first, line)) return layers;
+    return read_begin_end(first, line);
   }
-  if (auto trace = read_trace(groups)) return trace;
-  if (auto phenomenon = read_phenomenon(groups)) return phenomenon;
-  if (auto amount = read_amount(groups)) return amount;
-  return read_cloud_layer(groups);
+  if (const int trace = read_trace(groups, line)) return trace;
+  if (const int phenomenon = read_phenomenon(groups, line)) return phenomenon;
+  if (const int amount = read_amount(groups, line)) return amount;
+  return read_cloud_layer(groups, line);
+}
+
+std::optional<Reading> read_weather_remark(Groups groups) {
+  return as_reading(read_weather_remark, groups);
 }
 
 }  // namespace vorlaks

@@ -2,6 +2,8 @@
 
 namespace vorlaks {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr TextView kOpening = U"Состояние ";
@@ -103,7 +105,7 @@ constexpr TextView kCentimetres[] = {U"10", U"15", U"20", U"25", U"30", U"35"};
 // WMO table 1079, the depth of the deposit.
 std::optional<Words> depth_words(TextView ee) {
   constexpr TextView kDepth = U"толщина отложений ";
-  if (ee == U"//") return Words{U"толщина отложений не измерялась"};
+  if (same(ee, U"//"sv)) return Words{U"толщина отложений не измерялась"};
   const auto code = two_digits(ee);
   if (!code || *code == 91) return std::nullopt;  // 91 is not used
   if (*code == 0) return Words{U"толщина отложений менее 1 мм"};
@@ -121,7 +123,7 @@ constexpr TextView kBrakingActions[] = {
 
 // WMO table 0366, the friction coefficient or braking action.
 std::optional<Words> friction_words(TextView bb) {
-  if (bb == U"//") return Words{U"коэффициент сцепления не сообщается"};
+  if (same(bb, U"//"sv)) return Words{U"коэффициент сцепления не сообщается"};
   const auto code = two_digits(bb);
   if (!code || *code == 0) return std::nullopt;
   if (*code <= 90) return Words{U"коэффициент сцепления 0,", bb};
@@ -133,13 +135,13 @@ std::optional<Words> friction_words(TextView bb) {
 // The six characters after the designator: "290050", "CLRD70", "//////".
 std::optional<Text> state_text(TextView designator, TextView state) {
   if (state.size() != 6 || !is_designator(designator)) return std::nullopt;
-  if (state.starts_with(U"CLRD")) {
+  if (has_prefix(state, U"CLRD"sv)) {
     const auto friction = friction_words(state.substr(4));
     if (!friction) return std::nullopt;
     return cat(opening(designator), U": ", kCleared, U", ", friction->lead, friction->number,
                friction->end, U".");
   }
-  if (state == U"//////") return cat(opening(designator), kNotReported);
+  if (same(state, U"//////"sv)) return cat(opening(designator), kNotReported);
   const char32_t e = state[0];
   if (e != U'/' && !is_digit(e)) return std::nullopt;
   const TextView deposit =
@@ -162,7 +164,7 @@ std::optional<Text> runway_name(TextView designator) {
 std::optional<Reading> read_runway_state(std::span<const TextView> groups) {
   if (groups.empty()) return std::nullopt;
   const TextView group = groups.front();
-  if (group == U"SNOCLO" || group == U"R/SNOCLO") return Reading{Text(kClosedBySnow)};
+  if (same(group, U"SNOCLO"sv) || same(group, U"R/SNOCLO"sv)) return Reading{Text(kClosedBySnow)};
   std::optional<Text> line;
   if (group.size() == 8 && is_digit(group[0])) {
     // The old form: designator and state without "R" and "/".

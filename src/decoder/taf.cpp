@@ -345,11 +345,14 @@ class ForecastWalk {
 }  // namespace
 
 bool is_forecast(const GroupList& groups) {
-  if (groups.read(0) == U"TAF") return true;
-  const TextView time = groups.read(1);
+  if (same(groups.read(0), U"TAF")) return true;
+  // Every report is asked: the validity period, which a report's third group seldom looks
+  // like, is tested first.
   const TextView validity = groups.read(2);
-  return time.size() == 7 && looks_like_issue_time(time) && validity.size() == 9 &&
-         validity[4] == U'/' && all_digits(validity.substr(0, 4)) && all_digits(validity.substr(5));
+  if (validity.size() != 9 || validity[4] != U'/') return false;
+  const TextView time = groups.read(1);
+  return time.size() == 7 && looks_like_issue_time(time) && all_digits(validity.substr(0, 4)) &&
+         all_digits(validity.substr(5));
 }
 
 void decode_forecast(GroupList& groups, const NoticeHandler& notice) {

@@ -1,7 +1,8 @@
 #include "words.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 using namespace std::string_view_literals;
 
@@ -94,21 +95,40 @@ namespace {
 // A few are enough: a line is copied into the group list as soon as it is read.
 constexpr std::size_t kKeptBuffers = 8;
 constexpr std::size_t kLargestKept = 1024;  // characters; a rare long line is not kept
-thread_local std::vector<Text> kept_buffers;
+struct KeptBuffers {
+  std::array<Text, kKeptBuffers> texts;  // the first `count` are kept, empty
+  std::size_t count = 0;
+};
+thread_local KeptBuffers kept;
 }  // namespace
 
-Text line_buffer() {
-  if (kept_buffers.empty()) return Text();
-  Text line = std::move(kept_buffers.back());
-  kept_buffers.pop_back();
-  line.clear();
+Text line_buffer(std::size_t size) {
+  if (kept.count == 0) return Text(size, U'\0');
+  Text line = std::move(kept.texts[--kept.count]);
+  // Characters are not cleared first: resizing writes only those beyond the old length.
+  if (size == 0) {
+    line.clear();
+  } else {
+    line.resize(size);
+  }
   return line;
 }
 
 void recycle(Text&& line) {
-  if (kept_buffers.size() < kKeptBuffers && line.capacity() <= kLargestKept) {
-    kept_buffers.push_back(std::move(line));
+  if (kept.count < kKeptBuffers && line.capacity() <= kLargestKept) {
+    kept.texts[kept.count++] = std::move(line);
   }
+}
+
+Text Line::release() {
+  room_.resize(size_);
+  size_ = 0;
+  return std::move(room_);
+}
+
+void Line::grow(std::size_t n) {
+  // The whole room that the text holds, and at least twice what the line had.
+  room_.resize(std::max({n, 2 * room_.size(), room_.capacity()}));
 }
 
 std::optional<std::int32_t> digits_value(TextView t) {
@@ -157,7 +177,7 @@ std::optional<Text> decimal_text(double value, int decimals) {
 Text tenths_text(std::int64_t tenths) { return scaled_text(tenths, 1); }
 
 std::optional<Text> speed_from_knots(double knots) {
-  return decimal_text(knots * kKilometresPerHourPerKnot / kKilometresPerHourPerMetrePerSecond, 0);
+  return decimal_text(knots_in_metres_per_second(knots), 0);
 }
 
 std::optional<Text> height_from_feet(double feet) {
@@ -172,12 +192,16 @@ std::optional<Text> range_from_feet(double feet) {
   return try_tens_text(tens);
 }
 
-std::optional<Text> clock_text(TextView hhmm) {
-  if (hhmm.size() != 4) return std::nullopt;
+bool is_clock(TextView hhmm) {
+  if (hhmm.size() != 4) return false;
   const auto hour = digits_value(hhmm.substr(0, 2));
   const auto minute = digits_value(hhmm.substr(2, 2));
-  if (!hour || !minute || *hour > 24 || *minute > 59) return std::nullopt;
-  if (*hour == 24 && *minute != 0) return std::nullopt;
+  if (!hour || !minute || *hour > 24 || *minute > 59) return false;
+  return *hour != 24 || *minute == 0;
+}
+
+std::optional<Text> clock_text(TextView hhmm) {
+  if (!is_clock(hhmm)) return std::nullopt;
   return cat(hhmm.substr(0, 2), U":", hhmm.substr(2, 2));
 }
 
@@ -187,16 +211,15 @@ std::optional<Text> at_time(TextView hhmm_or_mm) {
     if (!minute || *minute > 59) return std::nullopt;
     return cat(U"в ", hhmm_or_mm, U" мин.");
   }
-  const auto clock = clock_text(hhmm_or_mm);
-  if (!clock) return std::nullopt;
-  return cat(U"в ", *clock);
+  if (!is_clock(hhmm_or_mm)) return std::nullopt;
+  return cat(U"в ", hhmm_or_mm.substr(0, 2), U":", hhmm_or_mm.substr(2, 2));
 }
 
 std::optional<Text> day_time(TextView group) {
   TextView rest = group;
-  if (rest.ends_with(U"UTC"sv)) {
+  if (has_suffix(rest, U"UTC"sv)) {
     rest.remove_suffix(3);
-  } else if (rest.ends_with(U"Z"sv)) {
+  } else if (has_suffix(rest, U"Z"sv)) {
     rest.remove_suffix(1);
   } else {
     return std::nullopt;
@@ -287,13 +310,7 @@ TextView plural_form(std::int64_t n, TextView one, TextView few, TextView many) 
 
 Text capitalized(TextView t) {
   Text out(t);
-  if (out.empty()) return out;
-  char32_t& first = out.front();
-  if ((first >= U'а' && first <= U'я') || (first >= U'a' && first <= U'z')) {
-    first -= 0x20;  // both alphabets keep their capitals 0x20 below the small letters
-  } else if (first == U'ё') {
-    first = U'Ё';
-  }
+  if (!out.empty()) out.front() = capital(out.front());
   return out;
 }
 

@@ -24,15 +24,78 @@ struct Reading {
 };
 
 // Lines are made and dropped by the hundred thousand over a day's reports; their buffers
-// are kept for the next line rather than freed. line_buffer() gives an empty text, with
-// room when one was given back; recycle() takes a line's text back once it was copied:
-// `Text line = line_buffer(); line.append(...); ... recycle(std::move(reading->line));`.
-[[nodiscard]] Text line_buffer();
+// are kept for the next line rather than freed. line_buffer(n) gives a text of n characters
+// to be overwritten, all of them: they are left from an earlier line or zeros. recycle()
+// takes a line's text back once it was copied:
+// `Text line = line_buffer(n); write n characters; ... recycle(std::move(reading->line));`.
+[[nodiscard]] Text line_buffer(std::size_t size);
 void recycle(Text&& line);
+
+// A line that a reader writes in place, in room kept from line to line: the characters past
+// the line stay in the room, so a line shorter than the one before costs nothing to cut and
+// a longer one fills only the room it adds. A reader writes into it as into a text, and
+// `TextView(line)` is the line; no piece written may be a view into the line itself.
+class Line {
+ public:
+  Line() = default;
+  // The line, empty, in `room`: Line line(line_buffer(0)).
+  explicit Line(Text room) : room_(std::move(room)) {}
+
+  [[nodiscard]] std::size_t size() const { return size_; }
+  [[nodiscard]] bool empty() const { return size_ == 0; }
+  [[nodiscard]] char32_t* data() { return room_.data(); }
+  // The first and the last character, of a line that is not empty.
+  [[nodiscard]] char32_t& front() { return room_.data()[0]; }
+  [[nodiscard]] char32_t back() const { return room_.data()[size_ - 1]; }
+  // Not explicit: the line is a piece of text like any other.
+  operator TextView() const { return {room_.data(), size_}; }
+
+  // The line becomes `n` characters long: cut, or longer by characters still to be written.
+  void resize(std::size_t n) {
+    if (n > room_.size()) grow(n);
+    size_ = n;
+  }
+  void clear() { size_ = 0; }
+  void assign(TextView t) {
+    size_ = 0;
+    append(t);
+  }
+  void append(TextView t) {
+    const std::size_t at = size_;
+    resize(at + t.size());
+    TextView::traits_type::copy(room_.data() + at, t.data(), t.size());
+  }
+  void push_back(char32_t c) {
+    resize(size_ + 1);
+    room_.data()[size_ - 1] = c;
+  }
+  void pop_back() { --size_; }
+
+  // The line as a text, which takes the room with it: for a reading as a value, or to give
+  // the room back to the kept buffers.
+  [[nodiscard]] Text release();
+
+ private:
+  void grow(std::size_t n);
+
+  Text room_;
+  std::size_t size_ = 0;
+};
 
 // A reader of the full mode: the groups from the one to read to the end of the part of the
 // report it may look at. Nothing when the first group is not one it knows.
 using Reader = std::optional<Reading> (*)(std::span<const TextView> groups);
+
+// A piece of a line as a view: a string literal by its known length (no search for its
+// end), anything else as it converts.
+template <std::size_t N>
+[[nodiscard]] constexpr TextView piece(const char32_t (&literal)[N]) {
+  return {literal, N - 1};
+}
+template <typename Piece>
+[[nodiscard]] constexpr TextView piece(const Piece& p) {
+  return TextView(p);
+}
 
 // ---- Numbers read from groups (strict: no sign, space, hexadecimal or exponent) ----
 
@@ -75,6 +138,11 @@ inline constexpr double kKilometresPerHourPerMetrePerSecond = 3.6;
 inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 
+// Knots in metres per second: knots_in_metres_per_second(39) == 20.06…
+[[nodiscard]] constexpr double knots_in_metres_per_second(double knots) {
+  return knots * kKilometresPerHourPerKnot / kKilometresPerHourPerMetrePerSecond;
+}
+
 // Knots as whole metres per second, halves to even: speed_from_knots(39) == U"20".
 [[nodiscard]] std::optional<Text> speed_from_knots(double knots);
 
@@ -92,6 +160,8 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 // Four digits "hhmm" as a clock time: clock_text(U"1251") == U"12:51". Hours run to 23 and
 // minutes to 59, and "2400" is the end of a day (a period may end then); nothing else.
 [[nodiscard]] std::optional<Text> clock_text(TextView hhmm);
+// Whether `hhmm` is a time that clock_text() writes.
+[[nodiscard]] bool is_clock(TextView hhmm);
 
 // A time as remarks give it, with its preposition: at_time(U"1251") == U"в 12:51";
 // at_time(U"51") == U"в 51 мин." (only the minutes of the hour). Nothing for other lengths,
@@ -139,10 +209,44 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 // magnitude does.
 [[nodiscard]] TextView plural_form(std::int64_t n, TextView one, TextView few, TextView many);
 
+// The capital of a small Russian or Latin letter (ё too); any other character stays:
+// capital(U'г') == U'Г', capital(U'.') == U'.'.
+[[nodiscard]] constexpr char32_t capital(char32_t c) {
+  // Both alphabets keep their capitals 0x20 below the small letters.
+  if ((c >= U'а' && c <= U'я') || (c >= U'a' && c <= U'z')) return c - 0x20;
+  if (c == U'ё') return U'Ё';
+  return c;
+}
+
 // `t` with its first letter a capital, for a sentence that opens with a word from a table:
 // capitalized(U"кучево-дождевые облака.") == U"Кучево-дождевые облака.". Russian and Latin
 // small letters are raised (ё too); any other first character, and the rest, stay.
 [[nodiscard]] Text capitalized(TextView t);
+
+// ---- Comparing groups ----
+
+// Whether `a` and `b` are the same text. Groups and codes are a few characters long and most
+// differ in their length or first character, so this compares character by character and
+// stops at the first difference: same(U"AO2", U"AO2"), not same(U"AO2", U"AO2A").
+[[nodiscard]] constexpr bool same(TextView a, TextView b) {
+  if (a.size() != b.size()) return false;
+  const char32_t* x = a.data();
+  const char32_t* y = b.data();
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
+}
+
+// Whether `t` starts (ends) with `part`, compared as same() does: has_prefix(U"SLP186",
+// U"SLP"), has_suffix(U"27015KT", U"KT").
+[[nodiscard]] constexpr bool has_prefix(TextView t, TextView part) {
+  return t.size() >= part.size() && same(TextView(t.data(), part.size()), part);
+}
+[[nodiscard]] constexpr bool has_suffix(TextView t, TextView part) {
+  return t.size() >= part.size() &&
+         same(TextView(t.data() + (t.size() - part.size()), part.size()), part);
+}
 
 // ---- Tables ----
 
@@ -151,7 +255,7 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 template <typename Row>
 [[nodiscard]] const Row* find_code(std::span<const Row> table, TextView code) {
   for (const Row& row : table) {
-    if (row.code == code) return &row;
+    if (same(row.code, code)) return &row;
   }
   return nullptr;
 }

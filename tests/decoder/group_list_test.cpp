@@ -269,6 +269,19 @@ TEST(GroupList, RandomEditsMatchThePlainListModel) {
         ASSERT_EQ(list.as_written(i), inside && model[i].as_written) << "step " << step;
         ASSERT_EQ(list.written_as(i), inside ? TextView(model[i].origin) : U"") << "step " << step;
       }
+      // Runs of entries read in a row are the same entries.
+      for (int i = -1; i <= list.size(); i += 1 + below(4)) {
+        const std::span<const GroupList::Entry> run = list.run_from(i);
+        const bool inside = i >= 0 && i < model.size();
+        ASSERT_EQ(run.empty(), !inside) << "step " << step;
+        ASSERT_LE(i + std::ssize(run), model.size()) << "step " << step;
+        for (std::size_t k = 0; k < run.size(); ++k) {
+          const ModelEntry& m = model[i + static_cast<int>(k)];
+          ASSERT_EQ(run[k].text, m.text) << "step " << step;
+          ASSERT_EQ(run[k].origin, m.origin) << "step " << step;
+          ASSERT_EQ(run[k].as_written, m.as_written) << "step " << step;
+        }
+      }
       for (const Seen& s : seen) ASSERT_EQ(s.view, s.text) << "step " << step;
       if (list.size() > 0) {
         const TextView v = list.read(below(list.size()));

@@ -125,6 +125,27 @@ TEST(Words, SentencesOpenWithACapital) {
   EXPECT_EQ(capitalized(U""), U"");
 }
 
+// A line is written and rewritten in the same room: it must never show a character of an
+// earlier line, nor lose one of its own when the room grows under it.
+TEST(Words, ALineInKeptRoomIsExactlyWhatWasWrittenLast) {
+  Line line;
+  Text expected;
+  for (int i = 0; i < 300; ++i) {  // past several growths of the room
+    const TextView piece = i % 2 == 0 ? TextView(U"ветер ") : TextView(U"Ю");
+    line.append(piece);
+    expected.append(piece);
+  }
+  EXPECT_EQ(TextView(line), expected);
+  line.assign(U"Горы закрыты");
+  line.push_back(U'.');
+  EXPECT_EQ(TextView(line), U"Горы закрыты.") << "a shorter line after a longer one";
+  line.resize(4);
+  line.append(U" открыты.");
+  EXPECT_EQ(TextView(line), U"Горы открыты.") << "cut, then written on";
+  EXPECT_EQ(line.release(), U"Горы открыты.");
+  EXPECT_EQ(TextView(line), U"") << "the room went with the text";
+}
+
 TEST(Words, Names) {
   EXPECT_EQ(compass_name(U"NE"), U"северо-восток");
   EXPECT_EQ(compass_name(U"NNE"), std::nullopt);
