@@ -6,13 +6,13 @@
 #include <span>
 
 #include "full_body.h"
+#include "remarks.h"
 #include "remarks_full.h"
 
 namespace vorlaks {
 
 namespace {
 
-constexpr TextView kRemarksMarked = U"Примечания: (не раскодируются)";
 constexpr TextView kRemarksRead = U"Примечания:";
 constexpr TextView kRemarksGroup = U"RMK";
 constexpr TextView kRunwayRangeSentence = U"Видимость на ВПП";
@@ -29,7 +29,7 @@ constexpr int kGroupsAhead = 8;
 // The line the remarks stage wrote for an "RMK", known by the group it comes from: no
 // need to compare the whole sentence.
 bool is_remarks_line(const GroupList::Entry& e) {
-  return !e.as_written && same(e.origin, kRemarksGroup) && e.text.size() == kRemarksMarked.size();
+  return !e.as_written && same(e.origin, kRemarksGroup) && e.text.size() == kRemarksLine.size();
 }
 
 // The entries of the list read one after another, in the runs that stand together in its

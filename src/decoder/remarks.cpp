@@ -6,7 +6,7 @@ ScanRange mark_remarks(GroupList& groups, int scan_start) {
   ScanRange range{scan_start, groups.size()};
   for (int i = scan_start; i < groups.size(); ++i) {
     if (groups.read(i) == U"RMK") {
-      groups.replace(i, U"Примечания: (не раскодируются)");
+      groups.replace(i, kRemarksLine);
       range.end = i;
     }
   }

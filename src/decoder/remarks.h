@@ -6,6 +6,9 @@
 
 namespace vorlaks {
 
+// The line an "RMK" becomes.
+inline constexpr TextView kRemarksLine = U"Примечания: (не раскодируются)";
+
 // Rewrites every "RMK" from `scan_start` on and returns the scan range, which ends at the
 // last of them, or at the end of the list when there is none. What follows the last
 // "RMK" is never decoded.

@@ -17,18 +17,6 @@ namespace {
 constexpr TextView kRemarks = U"Примечания: (не раскодируются)";
 constexpr TextView kTypeKeywords[] = {U"METAR", U"AUTO", U"COR", U"SPECI"};
 
-// The groups as the report holds them: cut at every space, a last empty piece dropped.
-std::vector<TextView> groups_of(TextView report) {
-  std::vector<TextView> groups;
-  while (!report.empty()) {
-    const std::size_t space = report.find(U' ');
-    groups.push_back(report.substr(0, space));
-    if (space == TextView::npos) break;
-    report.remove_prefix(space + 1);
-  }
-  return groups;
-}
-
 bool is_cyrillic(char32_t c) { return c >= U'\u0400' && c <= U'\u04FF'; }
 bool is_rewritten(TextView entry) { return std::ranges::any_of(entry, is_cyrillic); }
 bool is_type_keyword(TextView group) {

@@ -70,17 +70,6 @@ bool has_cyrillic(TextView t) {
   return std::ranges::any_of(t, [](char32_t c) { return c >= U'\u0400' && c <= U'\u04FF'; });
 }
 
-std::vector<TextView> groups_of(TextView report) {
-  std::vector<TextView> groups;
-  while (!report.empty()) {
-    const std::size_t space = report.find(U' ');
-    groups.push_back(report.substr(0, space));
-    if (space == TextView::npos) break;
-    report.remove_prefix(space + 1);
-  }
-  return groups;
-}
-
 constexpr TextView kRemarksMarked = U"Примечания: (не раскодируются)";
 
 // Over every real report: the full mode keeps every entry the default mode writes, in its

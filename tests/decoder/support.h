@@ -50,6 +50,19 @@ inline Lines full_entries(std::string_view report) {
   return run(report, U'.', Mode::kFull).entries;
 }
 
+// The groups as the report holds them, written apart from the pass's own split: cut at
+// every space, a last empty piece dropped.
+inline std::vector<TextView> groups_of(TextView report) {
+  std::vector<TextView> groups;
+  while (!report.empty()) {
+    const std::size_t space = report.find(U' ');
+    groups.push_back(report.substr(0, space));
+    if (space == TextView::npos) break;
+    report.remove_prefix(space + 1);
+  }
+  return groups;
+}
+
 // A list of the given groups, for calling one decoder at a chosen position.
 inline GroupList list_of(const Lines& groups) {
   GroupList g;
