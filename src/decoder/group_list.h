@@ -46,7 +46,7 @@ class GroupList {
   }
 
   // Whether entry i is a group as the report holds it: put there by `split` or `append`
-  // and not replaced since. False after `replace`, for `insert_top` and hoisted texts, and
+  // and not replaced since. False after `replace`, for `insert` and hoisted texts, and
   // for an index outside the list. After splitting "ABCD 9999", as_written(1) is true;
   // after replace(1, U"Видимость более 10 км.") it is false, even when a stage writes the
   // same text back.
@@ -56,7 +56,7 @@ class GroupList {
   // after replace(i, ...) the group that entry i held before, so a stage that merges two
   // groups into entry i and erases the second keeps the first one's ("1" of "1 1/2SM",
   // "WSLDG" of "WSLDG RWY24"). The empty text for texts a stage added of its own
-  // (insert_top, hoisted sentences, replace at the count) and for an index outside the
+  // (insert, hoisted sentences, replace at the count) and for an index outside the
   // list. Valid until clear(), like `read`.
   [[nodiscard]] TextView written_as(int i) const {
     if (i < 0 || i >= size()) return {};
@@ -75,13 +75,10 @@ class GroupList {
   // Removes entry i; later entries move down by one. Nothing happens outside the list.
   void erase(int i);
 
-  // t becomes entry 0 and every entry moves up by one; a text of the stage's own, not a
-  // group as written. t may be a view into the list.
-  void insert_top(TextView t) { insert(0, t); }
-
   // t, a text of the stage's own, becomes entry i and the entries from i on move up by one;
-  // i equal to the size appends; any other index changes nothing. A line that a stage adds
-  // after a group it read: `groups.insert(at + 1, U"Кучево-дождевые облака.")`.
+  // i equal to the size appends; any other index changes nothing. t may be a view into the
+  // list. A line that a stage adds after a group it read:
+  // `groups.insert(at + 1, U"Кучево-дождевые облака.")`.
   void insert(int i, TextView t);
 
   // t, a group as the report holds it, becomes the new last entry. t may be a view into
@@ -122,17 +119,9 @@ class GroupList {
     bool as_written = false;
   };
 
-  // Entry i in one look, for a walk that asks all three: {read(i), written_as(i),
-  // as_written(i)}; an empty entry for an index outside the list. Its views hold until
-  // clear().
-  [[nodiscard]] Entry look(int i) const {
-    if (i < 0 || i >= size()) return {};
-    return entry(i);
-  }
-
   // The entries from i on that stand next to each other in storage, entry i first, up to
   // the gap or the end: a walk that reads entry after entry takes them from here, without
-  // the bounds and gap arithmetic of `look` for each. Empty for an index outside the list.
+  // the bounds and gap arithmetic of `read` for each. Empty for an index outside the list.
   // A replace changes its entry in place; any other change to the list makes the span stale.
   [[nodiscard]] std::span<const Entry> run_from(int i) const {
     if (i < 0 || i >= size()) return {};

@@ -27,7 +27,7 @@ TEST(GroupList, EdgeRulesThatStagesRelyOn) {
   EXPECT_EQ(g.size(), 3) << "erase outside does nothing";
   g.erase(1);
   EXPECT_EQ(g.entries(), (std::vector<Text>{U"A", U"C"}));
-  g.insert_top(U"T");
+  g.insert(0, U"T");
   EXPECT_EQ(g.entries(), (std::vector<Text>{U"T", U"A", U"C"}));
   g.clear();
   EXPECT_EQ(g.size(), 0);
@@ -41,7 +41,7 @@ TEST(GroupList, ViewsStayValidUntilClear) {
   g.replace(0, U"Сдвиг ветра при посадке на ВПП", tail(runway, 4));
   g.erase(1);
   // Enough text for several blocks, one of them a text longer than a block.
-  for (int i = 0; i < 50; ++i) g.insert_top(Text(1000, U'x'));
+  for (int i = 0; i < 50; ++i) g.insert(0, Text(1000, U'x'));
   g.append(Text(20000, U'y'));
   EXPECT_EQ(keyword, U"WSLDG");
   EXPECT_EQ(runway, U"RWY24");
@@ -61,7 +61,7 @@ TEST(GroupList, HoistIsTheSameAsWalkingWithDeleteAndInsertAtTheTop) {
     for (int i = 0; i < n; ++i) {
       if (walked.read(i) != k.keyword) continue;
       walked.erase(i);
-      walked.insert_top(k.text);
+      walked.insert(0, k.text);
       ++walked_count;
     }
   }
@@ -155,7 +155,6 @@ class Model {
   void erase(int i) {
     if (i >= 0 && i < size()) entries_.erase(entries_.begin() + i);
   }
-  void insert_top(const Text& t) { insert(0, t); }
   void insert(int i, const Text& t) {
     if (i >= 0 && i <= size()) entries_.insert(entries_.begin() + i, {t, U"", false});
   }
@@ -169,7 +168,7 @@ class Model {
       for (int i = 0; i < n; ++i) {
         if (at(i).text != k.keyword) continue;
         erase(i);
-        insert_top(Text(k.text));
+        insert(0, Text(k.text));
         ++count;
       }
     }
@@ -244,8 +243,8 @@ TEST(GroupList, RandomEditsMatchThePlainListModel) {
         list.erase(i);
       } else if (op < 62) {
         const TextView t = some_text();
-        model.insert_top(Text(t));
-        list.insert_top(t);
+        model.insert(0, Text(t));
+        list.insert(0, t);
       } else if (op < 70) {
         const int i = some_index();
         const TextView t = some_text();
