@@ -90,7 +90,8 @@ bool is_cloud_layer(TextView group) {
   return type.empty() || type == U"CB" || type == U"TCU" || type == U"///";
 }
 
-// "10KM", "M5KM", "P10KM".
+// "10KM", "M5KM", "P10KM". The report pass writes these in the same words, but it loses
+// "more than" before a single digit (P5KM).
 std::optional<Reading> read_kilometres(TextView group) {
   if (!group.ends_with(U"KM")) return std::nullopt;
   TextView number = group.substr(0, group.size() - 2);
