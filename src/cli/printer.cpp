@@ -25,13 +25,9 @@ Printer::Printer(Form form, char32_t decimal_separator, Mode mode)
 
 bool Printer::print(TextView report) {
   const std::optional<Text> error = run(report);
-  if (form_ == Form::kJson) {
-    print_json_keys(report, error);
-    out_.put("}\n");
-  } else {
-    print_plain();
-    tell_notices(error);
-  }
+  if (form_ == Form::kPlain) return print_plain(error);
+  print_json_keys(report, error);
+  out_.put("}\n");
   return !error;
 }
 
@@ -52,11 +48,7 @@ bool Printer::print(const BulletinReport& report) {
     error = run(report.text);
     options_.forecast = false;
   }
-  if (form_ == Form::kPlain) {
-    print_plain();
-    tell_notices(error);
-    return !error;
-  }
+  if (form_ == Form::kPlain) return print_plain(error);
   print_json_keys(report.text, error);
   out_.put(R"(,"station":)");
   out_.put_json(report.station);
@@ -106,8 +98,11 @@ std::optional<Text> Printer::run(TextView report) {
   return run_pass(groups_, report, options_);
 }
 
-void Printer::tell_notices(const std::optional<Text>& error) {
-  if (notice_count_ == 0 && !error) return;
+bool Printer::print_plain(const std::optional<Text>& error) {
+  if (printed_any_) out_.put("\n");
+  printed_any_ = true;
+  for (int i = 0; i < groups_.size(); ++i) out_.put_line(groups_.read(i));
+  if (notice_count_ == 0 && !error) return true;
   out_.flush();
   err_.clear();
   for (const Text& notice : notices()) {
@@ -122,12 +117,7 @@ void Printer::tell_notices(const std::optional<Text>& error) {
     err_ += '\n';
   }
   write_all(STDERR_FILENO, err_);
-}
-
-void Printer::print_plain() {
-  if (printed_any_) out_.put("\n");
-  printed_any_ = true;
-  for (int i = 0; i < groups_.size(); ++i) out_.put_line(groups_.read(i));
+  return !error;
 }
 
 void Printer::print_json_keys(TextView report, const std::optional<Text>& error) {

@@ -55,8 +55,9 @@ class Printer {
  private:
   std::span<const Text> notices() const;
   std::optional<Text> run(TextView report);
-  void tell_notices(const std::optional<Text>& error);
-  void print_plain();
+  // The entries, then the notices and the error on standard error; false when there is an
+  // error.
+  bool print_plain(const std::optional<Text>& error);
   // The object without its closing brace, so that more keys can follow.
   void print_json_keys(TextView report, const std::optional<Text>& error);
 

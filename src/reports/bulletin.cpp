@@ -152,14 +152,16 @@ void BulletinSplitter::take_piece(TextView piece, std::size_t offset) {
       return;
     }
     const bool indented = piece.front() <= U' ';
+    const std::size_t close = content.find(U'=');
+    const TextView before_close = content.substr(0, close);
     if (open_ && (indented || !opens_report(content))) {
-      continue_report(content);
+      continue_report(before_close);
     } else {
       end_report();
+      // Its first field, a type word or a station code, holds no "=".
       if (!begins_report(content)) return;
-      start_report(content, content_offset);
+      start_report(before_close, content_offset);
     }
-    const std::size_t close = content.find(U'=');
     if (close == TextView::npos) return;
     end_report();
     piece = content.substr(close + 1);
@@ -167,12 +169,12 @@ void BulletinSplitter::take_piece(TextView piece, std::size_t offset) {
   }
 }
 
-void BulletinSplitter::start_report(TextView content, std::size_t offset) {
+void BulletinSplitter::start_report(TextView part, std::size_t offset) {
   open_ = true;
   report_line_ = line_;
   report_offset_ = offset;
   text_.clear();
-  const TextView first = split_field(content).field;
+  const TextView first = split_field(part).field;
   if (is_type_word(first)) {
     kind_ = first == kTaf ? ReportKind::kForecast : ReportKind::kObservation;
   } else {
@@ -182,11 +184,10 @@ void BulletinSplitter::start_report(TextView content, std::size_t offset) {
       text_ += U' ';
     }
   }
-  text_ += content.substr(0, content.find(U'='));
+  text_ += part;
 }
 
-void BulletinSplitter::continue_report(TextView content) {
-  const TextView part = content.substr(0, content.find(U'='));
+void BulletinSplitter::continue_report(TextView part) {
   if (trimmed(part).empty()) return;
   // One space at the join, whatever the line before ended with.
   text_.resize(trimmed_end(text_).size());

@@ -76,9 +76,9 @@ class BulletinSplitter {
 
  private:
   void take_piece(TextView piece, std::size_t offset);
-  // Both take the text up to the line's "=", if it has one.
-  void start_report(TextView content, std::size_t offset);
-  void continue_report(TextView content);
+  // Both are given the line's content up to its "=", if it has one.
+  void start_report(TextView part, std::size_t offset);
+  void continue_report(TextView part);
   void end_report();
 
   BulletinReportHandler on_report_;

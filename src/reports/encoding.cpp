@@ -192,8 +192,12 @@ Text decode_text(std::string_view bytes) {
 }
 
 void decode_text_into(std::string_view bytes, Text& out) {
+  decode_text_into(bytes, code_page_of(bytes), out);
+}
+
+void decode_text_into(std::string_view bytes, CodePage code_page, Text& out) {
   out.resize(bytes.size());
-  char32_t* const end = decode_bytes(bytes, code_page_of(bytes), LineEnds::kKept, out.data());
+  char32_t* const end = decode_bytes(bytes, code_page, LineEnds::kKept, out.data());
   out.resize(static_cast<std::size_t>(end - out.data()));
 }
 

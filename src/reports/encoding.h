@@ -56,6 +56,9 @@ extern template char32_t* decode_bytes(std::string_view, CodePage, LineEnds, cha
 // loops over many lines.
 void decode_text_into(std::string_view bytes, Text& out);
 
+// The same in the code page given, as the lines of a file whose code page is decided once.
+void decode_text_into(std::string_view bytes, CodePage code_page, Text& out);
+
 // UTF-8 of `text`; a character that has no UTF-8 form (a surrogate, or past U+10FFFF)
 // becomes U+FFFD.
 [[nodiscard]] std::string to_utf8(TextView text);

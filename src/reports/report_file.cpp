@@ -127,17 +127,15 @@ class ReportFile {
 };
 
 // Hands `on_line` the lines that one line of bytes holds (the bytes up to a "\n"): a CR
-// inside it ends a line, and a CR at its end is the line end of a CR LF pair. `code_page`
-// tells how to read the bytes of each line into `text`.
+// inside it ends a line, and a CR at its end is the line end of a CR LF pair.
+// `code_page_of_line` tells how to read the bytes of each line into `text`.
 template <typename CodePageOf>
 void take_byte_line(std::string_view bytes, Text& text, const CodePageOf& code_page_of_line,
                     const TextLineHandler& on_line) {
   for (;;) {
     const std::size_t cr = bytes.find('\r');
     const std::string_view line = bytes.substr(0, cr);
-    text.resize(line.size());
-    char32_t* const end = decode_bytes(line, code_page_of_line(line), LineEnds::kKept, text.data());
-    text.resize(static_cast<std::size_t>(end - text.data()));
+    decode_text_into(line, code_page_of_line(line), text);
     on_line(text);
     if (cr == std::string_view::npos || cr + 1 == bytes.size()) return;
     bytes.remove_prefix(cr + 1);
