@@ -5,7 +5,8 @@
 // in the very last report. 100 MB unless VORLAKS_BENCH_FILE_MB sets another size (a 10 MB
 // file is handy under callgrind).
 //
-// Also the resident memory of the benchmark process, read from /proc/self/status.
+// Also the resident memory of a process (the benchmark's own, or a program it runs), read from
+// /proc/<process>/status.
 #pragma once
 
 #include <cstddef>
