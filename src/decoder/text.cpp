@@ -240,6 +240,14 @@ Text tens_text(double integral) {
   throw DecodeFailure(Text(kInvalidOperation));
 }
 
+std::optional<Text> height_from_feet(double feet) {
+  return try_tens_text(round_half_even(feet / kFeetPerMetre / 10));
+}
+
+std::optional<Text> range_from_feet(double feet) {
+  return try_tens_text(truncate(feet / kFeetPerMetre / 10));
+}
+
 Text not_an_integer_message(TextView piece) {
   return cat(U"'", piece, U"' is not a valid integer value");
 }

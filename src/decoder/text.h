@@ -71,6 +71,19 @@ using TextView = std::u32string_view;
 [[nodiscard]] std::optional<Text> try_tens_text(double integral);
 [[nodiscard]] Text tens_text(double integral);
 
+// Feet per metre, as the stages convert heights and distances given in feet.
+inline constexpr double kFeetPerMetre = 3.28084;
+
+// A height in feet as metres to the nearest ten, halves to even, as the sky stage writes
+// cloud bases: height_from_feet(3000) == U"910", height_from_feet(200) == U"60". Nothing for
+// a value that is not finite.
+[[nodiscard]] std::optional<Text> height_from_feet(double feet);
+
+// A distance in feet as metres cut toward zero to whole tens, as the runway-visual-range
+// stage writes it: range_from_feet(6000) == U"1820" (1828.8 m), range_from_feet(4000) ==
+// U"1210" (1219.2 m). Nothing for a value that is not finite.
+[[nodiscard]] std::optional<Text> range_from_feet(double feet);
+
 // Joins pieces into one text; `cat(U"Погода ", station)`.
 template <typename... Pieces>
 [[nodiscard]] Text cat(const Pieces&... pieces) {

@@ -16,8 +16,6 @@ constexpr int kMostDigits = 9;  // always within int32
 constexpr double kKilometresPerMile = 1.609344;
 constexpr double kMetresPerMile = 1609.344;
 
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 bool all_digits(TextView t) {
   for (const char32_t c : t) {
     if (!is_digit(c)) return false;
@@ -31,11 +29,6 @@ bool is_fraction(TextView t) {
   const TextView divisor = t.substr(2);
   return divisor.size() <= 2 && all_digits(divisor) && digits_value(divisor) != 0;
 }
-
-struct Named {
-  TextView code;
-  TextView name;
-};
 
 constexpr Named kCompassPoints[] = {
     {U"N", U"север"}, {U"NE", U"северо-восток"}, {U"E", U"восток"}, {U"SE", U"юго-восток"},
@@ -178,18 +171,6 @@ Text tenths_text(std::int64_t tenths) { return scaled_text(tenths, 1); }
 
 std::optional<Text> speed_from_knots(double knots) {
   return decimal_text(knots_in_metres_per_second(knots), 0);
-}
-
-std::optional<Text> height_from_feet(double feet) {
-  const double tens = round_half_even(feet / kFeetPerMetre / 10);
-  if (!std::isfinite(tens)) return std::nullopt;
-  return try_tens_text(tens);
-}
-
-std::optional<Text> range_from_feet(double feet) {
-  const double tens = truncate(feet / kFeetPerMetre / 10);
-  if (!std::isfinite(tens)) return std::nullopt;
-  return try_tens_text(tens);
 }
 
 bool is_clock(TextView hhmm) {
