@@ -84,6 +84,12 @@ inline constexpr double kFeetPerMetre = 3.28084;
 // U"1210" (1219.2 m). Nothing for a value that is not finite.
 [[nodiscard]] std::optional<Text> range_from_feet(double feet);
 
+// Statute miles as the visibility stage writes them: whole kilometres, halves to even
+// (miles_as_kilometres(2) == U"3"), or metres cut down to whole tens (miles_as_metres(0.5) ==
+// U"800", 804.672 m). A value that is not finite throws "Invalid floating point operation".
+[[nodiscard]] Text miles_as_kilometres(double miles);
+[[nodiscard]] Text miles_as_metres(double miles);
+
 // Joins pieces into one text; `cat(U"Погода ", station)`.
 template <typename... Pieces>
 [[nodiscard]] Text cat(const Pieces&... pieces) {

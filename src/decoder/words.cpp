@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kMostDigits = 9;  // always within int32
 
-// The statute mile, 1.609344 km.
-constexpr double kKilometresPerMile = 1.609344;
-constexpr double kMetresPerMile = 1609.344;
-
 bool all_digits(TextView t) {
   for (const char32_t c : t) {
     if (!is_digit(c)) return false;
@@ -216,7 +212,7 @@ std::optional<Text> miles_text(TextView whole, TextView fraction) {
   if (fraction.empty()) {
     const auto miles = digits_value(whole);
     if (!miles || whole.size() > 2) return std::nullopt;
-    return cat(integer_text(round_half_even(*miles * kKilometresPerMile)), U" км");
+    return cat(miles_as_kilometres(*miles), U" км");
   }
   std::int32_t whole_miles = 0;
   if (!whole.empty()) {
@@ -233,7 +229,7 @@ std::optional<Text> miles_text(TextView whole, TextView fraction) {
     return std::nullopt;
   }
   const double miles = static_cast<double>(*numerator) / *denominator + whole_miles;
-  return cat(integer_text(truncate(miles * kMetresPerMile / 10) * 10), U" м");
+  return cat(miles_as_metres(miles), U" м");
 }
 
 bool is_wind(TextView group) {
