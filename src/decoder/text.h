@@ -71,8 +71,16 @@ using TextView = std::u32string_view;
 [[nodiscard]] std::optional<Text> try_tens_text(double integral);
 [[nodiscard]] Text tens_text(double integral);
 
-// Feet per metre, as the stages convert heights and distances given in feet.
+// Units as the stages convert them.
 inline constexpr double kFeetPerMetre = 3.28084;
+inline constexpr double kKilometresPerHourPerKnot = 1.852;
+inline constexpr double kKilometresPerHourPerMetrePerSecond = 3.6;
+
+// Knots in metres per second, as the wind stage converts them:
+// knots_in_metres_per_second(39) == 20.06…
+[[nodiscard]] constexpr double knots_in_metres_per_second(double knots) {
+  return knots * kKilometresPerHourPerKnot / kKilometresPerHourPerMetrePerSecond;
+}
 
 // A height in feet as metres to the nearest ten, halves to even, as the sky stage writes
 // cloud bases: height_from_feet(3000) == U"910", height_from_feet(200) == U"60". Nothing for

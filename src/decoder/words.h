@@ -134,21 +134,14 @@ template <typename Piece>
 
 // ---- Units ----
 
-inline constexpr double kKilometresPerHourPerKnot = 1.852;
-inline constexpr double kKilometresPerHourPerMetrePerSecond = 3.6;
+// Speeds, heights and distances convert as the default mode's stages convert them, by the
+// units and functions of text.h (knots_in_metres_per_second, height_from_feet,
+// range_from_feet, miles_as_metres); these units only the full mode reads.
 inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 
-// Knots in metres per second: knots_in_metres_per_second(39) == 20.06…
-[[nodiscard]] constexpr double knots_in_metres_per_second(double knots) {
-  return knots * kKilometresPerHourPerKnot / kKilometresPerHourPerMetrePerSecond;
-}
-
 // Knots as whole metres per second, halves to even: speed_from_knots(39) == U"20".
 [[nodiscard]] std::optional<Text> speed_from_knots(double knots);
-
-// Heights and distances in feet become metres by height_from_feet() and range_from_feet()
-// of text.h, as the default mode's sentences write them.
 
 // ---- Times ----
 
