@@ -1,20 +1,28 @@
 #include "sky.h"
 
+#include <algorithm>
+
 namespace vorlaks {
 
 namespace {
 
+// What a layer's sentence opens with: the amount's name, then the words of its base.
+constexpr TextView kBaseWords = U", нижняя кромка на ";
+
 struct Amount {
   TextView code;
-  TextView name;
+  TextView opening;  // the name and kBaseWords, so that the sentence is written in three pieces
 };
 
 constexpr Amount kAmounts[] = {
-    {U"FEW", U"Следы облаков"},
-    {U"SCT", U"Отдельные облака"},
-    {U"BKN", U"Рассеянная облачность"},
-    {U"OVC", U"Сплошная облачность"},
+    {U"FEW", U"Следы облаков, нижняя кромка на "},
+    {U"SCT", U"Отдельные облака, нижняя кромка на "},
+    {U"BKN", U"Рассеянная облачность, нижняя кромка на "},
+    {U"OVC", U"Сплошная облачность, нижняя кромка на "},
 };
+
+static_assert(std::ranges::all_of(kAmounts,
+                                  [](const Amount& a) { return a.opening.ends_with(kBaseWords); }));
 
 constexpr double kFeetPerUnit = 100;  // the base is given in hundreds of feet
 
@@ -22,7 +30,8 @@ constexpr double kFeetPerUnit = 100;  // the base is given in hundreds of feet
 
 std::optional<TextView> cloud_amount_name(TextView code) {
   for (const Amount& amount : kAmounts) {
-    if (code == amount.code) return amount.name;
+    if (code == amount.code)
+      return amount.opening.substr(0, amount.opening.size() - kBaseWords.size());
   }
   return std::nullopt;
 }
@@ -34,13 +43,16 @@ void decode_sky(GroupList& groups, ScanRange range, char32_t decimal_separator) 
       groups.replace(i, U"Небо чистое.");
       continue;
     }
-    const auto amount = cloud_amount_name(substring(entry, 1, 3));
-    if (!amount) continue;
-    // Characters after the base (CB, TCU) are neither tested nor shown.
-    const auto base = try_to_double(substring(entry, 4, 3), decimal_separator);
-    if (!base) continue;
-    if (auto metres = height_from_feet(*base * kFeetPerUnit)) {
-      groups.replace(i, *amount, U", нижняя кромка на ", *metres, U" м.");
+    const TextView code = substring(entry, 1, 3);
+    for (const Amount& amount : kAmounts) {
+      if (code != amount.code) continue;
+      // Characters after the base (CB, TCU) are neither tested nor shown.
+      const auto base = try_to_double(substring(entry, 4, 3), decimal_separator);
+      if (!base) break;
+      if (auto metres = height_from_feet(*base * kFeetPerUnit)) {
+        groups.replace(i, amount.opening, *metres, U" м.");
+      }
+      break;
     }
   }
 }
