@@ -7,6 +7,7 @@
 #include "group_list.h"
 #include "present_weather.h"
 #include "runway_state.h"
+#include "sky.h"
 #include "visibility.h"
 #include "wind.h"
 
@@ -17,8 +18,6 @@ using namespace std::string_view_literals;
 namespace {
 
 // ---- Small tests on characters ----
-
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 bool all_digits(TextView t) {
   for (const char32_t c : t) {
@@ -60,11 +59,6 @@ Text number_text(TextView digits) {
 constexpr TextView kNotDetermined = U" не определяется.";
 constexpr TextView kNoDirection = U", направление не определяется.";
 
-struct Named {
-  TextView code;
-  TextView text;
-};
-
 constexpr Named kSingleWords[] = {
     {U"NSC", U"Нет существенной облачности."},
     {U"NCD", U"Облачность не обнаружена."},
@@ -102,14 +96,6 @@ constexpr Named kColours[] = {
 constexpr TextView kColourOpening = U"Цветовой код аэродрома: ";
 constexpr TextView kBlack = U"BLACK";
 constexpr TextView kBlackOpening = U"Аэродром закрыт по причинам, не связанным с погодой. ";
-
-// The amounts as the default mode's cloud sentences name them.
-constexpr Named kAmounts[] = {
-    {U"FEW", U"Следы облаков"},
-    {U"SCT", U"Отдельные облака"},
-    {U"BKN", U"Рассеянная облачность"},
-    {U"OVC", U"Сплошная облачность"},
-};
 
 // WMO table 3700, the state of the sea, in the words of the sea-state scale.
 constexpr TextView kSeaStates[] = {
@@ -202,10 +188,11 @@ std::optional<Reading> read_visibility(TextView group) {
 
 // ---- Clouds ----
 
-// A cloud group taken apart: amount (nothing when "///"), base in hundreds of feet (nothing
-// when "///") and what follows them (a type, "///" or nothing).
+// A cloud group taken apart: amount, named as the sky stage's sentences name it (nothing
+// when "///"), base in hundreds of feet (nothing when "///") and what follows them (a type,
+// "///" or nothing).
 struct Cloud {
-  const Named* amount = nullptr;
+  std::optional<TextView> amount;
   std::optional<std::int32_t> base;
   TextView type;
 };
@@ -215,8 +202,8 @@ std::optional<Cloud> cloud_of(TextView group) {
   Cloud cloud;
   const TextView amount = group.substr(0, 3);
   if (!same(amount, U"///"sv)) {
-    cloud.amount = find(kAmounts, amount);
-    if (cloud.amount == nullptr) return std::nullopt;
+    cloud.amount = cloud_amount_name(amount);
+    if (!cloud.amount) return std::nullopt;
   }
   TextView rest = group.substr(3);
   const TextView base = rest.substr(0, 3);
@@ -225,7 +212,7 @@ std::optional<Cloud> cloud_of(TextView group) {
     rest.remove_prefix(3);
   } else if (same(base, U"///"sv)) {
     rest.remove_prefix(3);
-  } else if (cloud.amount != nullptr) {
+  } else if (cloud.amount) {
     return std::nullopt;  // "///CB" gives no base; a group with an amount always does
   }
   if (!rest.empty() && !same(rest, U"///"sv) && !cloud_type_name(rest)) return std::nullopt;
@@ -243,11 +230,10 @@ Text type_sentence(TextView type) {
 std::optional<Reading> read_cloud(TextView group) {
   const auto cloud = cloud_of(group);
   if (!cloud) return std::nullopt;
-  if (cloud->amount != nullptr) {
+  if (cloud->amount) {
     // A base that was measured is the default mode's sentence already.
     if (cloud->base) return std::nullopt;
-    return line(cloud->amount->text, U", нижняя кромка", kNotDetermined,
-                type_sentence(cloud->type));
+    return line(*cloud->amount, U", нижняя кромка", kNotDetermined, type_sentence(cloud->type));
   }
   if (cloud->base) {
     const auto metres = height_from_feet(*cloud->base * 100.0);
@@ -281,7 +267,7 @@ std::optional<Reading> read_colour(TextView group) {
   if (black) group.remove_prefix(kBlack.size());
   const Named* colour = find(kColours, group);
   if (colour == nullptr) return std::nullopt;
-  return line(black ? kBlackOpening : U"", kColourOpening, colour->text, U".");
+  return line(black ? kBlackOpening : U"", kColourOpening, colour->name, U".");
 }
 
 // ---- Corrections ----
@@ -443,7 +429,7 @@ std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
   TextView tendency_words;
   if (const Named* tendency =
           rest.empty() ? nullptr : find(kTendencies, rest.substr(rest.size() - 1))) {
-    tendency_words = tendency->text;
+    tendency_words = tendency->name;
     rest.remove_suffix(1);
   }
   if (has_suffix(rest, U"/"sv)) rest.remove_suffix(1);
@@ -464,7 +450,7 @@ std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
 
 bool cloud_type_line(TextView group, Line& line) {
   const auto cloud = cloud_of(group);
-  if (!cloud || cloud->amount == nullptr || !cloud->base) return false;
+  if (!cloud || !cloud->amount || !cloud->base) return false;
   // type_sentence() without the space that joins it to another sentence.
   if (same(cloud->type, U"///")) {
     line.assign(U"Тип облаков не определяется.");
@@ -490,7 +476,7 @@ std::optional<Reading> read_body_group(std::span<const TextView> groups) {
   // Only the first character is tested before a family is chosen.
   switch (group.front()) {
     case U'/':
-      if (const Named* word = find(kSingleWords, group)) return line(word->text);
+      if (const Named* word = find(kSingleWords, group)) return line(word->name);
       if (auto fixed = read_out_of_place(groups)) return fixed;
       return read_cloud(group);
     case U'0':
@@ -508,14 +494,14 @@ std::optional<Reading> read_body_group(std::span<const TextView> groups) {
       return read_visibility(group);
     case U'A':
     case U'Q':
-      if (const Named* word = find(kSingleWords, group)) return line(word->text);
+      if (const Named* word = find(kSingleWords, group)) return line(word->name);
       return read_colour(group);
     case U'B':
       if (auto colour = read_colour(group)) return colour;
       if (auto cloud = read_cloud(group)) return cloud;
       return read_weather(group);
     case U'C':
-      if (const Named* word = find(kSingleWords, group)) return line(word->text);
+      if (const Named* word = find(kSingleWords, group)) return line(word->name);
       return read_correction(group);
     case U'F':
     case U'O':
@@ -529,22 +515,22 @@ std::optional<Reading> read_body_group(std::span<const TextView> groups) {
       return read_weather(group);
     case U'M':
     case U'P':
-      if (const Named* word = find(kSingleWords, group)) return line(word->text);
+      if (const Named* word = find(kSingleWords, group)) return line(word->name);
       if (auto fixed = read_out_of_place(groups)) return fixed;
       if (auto visibility = read_visibility(group)) return visibility;
       return read_weather(group);
     case U'N':
-      if (const Named* word = find(kSingleWords, group)) return line(word->text);
+      if (const Named* word = find(kSingleWords, group)) return line(word->name);
       return std::nullopt;
     case U'R':
-      if (const Named* word = find(kSingleWords, group)) return line(word->text);
+      if (const Named* word = find(kSingleWords, group)) return line(word->name);
       if (has_prefix(group, U"RF"sv)) return read_rainfall(group);
       if (auto state = read_runway_state(groups)) return state;
       if (auto range = read_runway_range(groups)) return range;
       if (auto colour = read_colour(group)) return colour;
       return read_weather(group);
     case U'V':
-      if (const Named* word = find(kSingleWords, group)) return line(word->text);
+      if (const Named* word = find(kSingleWords, group)) return line(word->name);
       if (auto fixed = read_out_of_place(groups)) return fixed;
       if (auto vertical = read_vertical_visibility(group)) return vertical;
       return read_weather(group);

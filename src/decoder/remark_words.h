@@ -24,15 +24,6 @@ using Groups = std::span<const TextView>;
   return i < groups.size() ? groups.data()[i] : TextView{};
 }
 
-// A decimal digit, 0 to 9.
-[[nodiscard]] constexpr bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-// A code and the words for it, as the tables of the remark readers hold them.
-struct Named {
-  TextView code;
-  TextView name;
-};
-
 // The words for `code` in `table`, or the empty text when the table does not hold it.
 [[nodiscard]] inline TextView name_in(std::span<const Named> table, TextView code) {
   const Named* row = find_code(table, code);

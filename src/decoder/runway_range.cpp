@@ -4,7 +4,6 @@ namespace vorlaks {
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
 constexpr TextView kOpening = U"Видимость на ВПП";
 
 // Feet to metres, cut toward zero to whole tens. A leading "P" (more than) or "M" (less

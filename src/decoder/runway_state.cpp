@@ -30,7 +30,6 @@ constexpr int kRightHandOffset = 50;
 constexpr int kAllRunways = 88;
 constexpr int kRepeated = 99;
 
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 int digit(char32_t c) { return static_cast<int>(c - U'0'); }
 
 // A two-digit code, or nothing when either character is not a digit.

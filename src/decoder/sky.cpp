@@ -1,12 +1,17 @@
 #include "sky.h"
 
+#include <algorithm>
+
 namespace vorlaks {
 
 namespace {
 
+// What a layer's sentence opens with: the amount's name, then the words of its base.
+constexpr TextView kBaseWords = U", нижняя кромка на ";
+
 struct Amount {
   TextView code;
-  TextView opening;
+  TextView opening;  // the name and kBaseWords, so that the sentence is written in three pieces
 };
 
 constexpr Amount kAmounts[] = {
@@ -16,10 +21,20 @@ constexpr Amount kAmounts[] = {
     {U"OVC", U"Сплошная облачность, нижняя кромка на "},
 };
 
+static_assert(std::ranges::all_of(kAmounts,
+                                  [](const Amount& a) { return a.opening.ends_with(kBaseWords); }));
+
 constexpr double kFeetPerUnit = 100;  // the base is given in hundreds of feet
-constexpr double kFeetPerMetre = 3.28084;
 
 }  // namespace
+
+std::optional<TextView> cloud_amount_name(TextView code) {
+  for (const Amount& amount : kAmounts) {
+    if (code == amount.code)
+      return amount.opening.substr(0, amount.opening.size() - kBaseWords.size());
+  }
+  return std::nullopt;
+}
 
 void decode_sky(GroupList& groups, ScanRange range, char32_t decimal_separator) {
   for (int i = range.start; i < range.end; ++i) {
@@ -34,9 +49,8 @@ void decode_sky(GroupList& groups, ScanRange range, char32_t decimal_separator) 
       // Characters after the base (CB, TCU) are neither tested nor shown.
       const auto base = try_to_double(substring(entry, 4, 3), decimal_separator);
       if (!base) break;
-      const double metres = *base * kFeetPerUnit / kFeetPerMetre;
-      if (auto tens = try_tens_text(round_half_even(metres / 10))) {
-        groups.replace(i, amount.opening, *tens, U" м.");
+      if (auto metres = height_from_feet(*base * kFeetPerUnit)) {
+        groups.replace(i, amount.opening, *metres, U" м.");
       }
       break;
     }

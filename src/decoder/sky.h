@@ -11,4 +11,8 @@ namespace vorlaks {
 // ("BKN///") leaves the group as written.
 void decode_sky(GroupList& groups, ScanRange range, char32_t decimal_separator);
 
+// The words that a cloud layer's sentence opens with, by its amount:
+// cloud_amount_name(U"BKN") == U"Рассеянная облачность"; nothing for other codes.
+[[nodiscard]] std::optional<TextView> cloud_amount_name(TextView code);
+
 }  // namespace vorlaks

@@ -12,6 +12,10 @@ namespace vorlaks {
 
 namespace {
 
+// The statute mile, 1.609344 km.
+constexpr double kKilometresPerMile = 1.609344;
+constexpr double kMetresPerMile = 1609.344;
+
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 int hex_digit(char32_t c) {
@@ -238,6 +242,22 @@ std::optional<Text> try_tens_text(double integral) {
 Text tens_text(double integral) {
   if (auto text = try_tens_text(integral)) return std::move(*text);
   throw DecodeFailure(Text(kInvalidOperation));
+}
+
+std::optional<Text> height_from_feet(double feet) {
+  return try_tens_text(round_half_even(feet / kFeetPerMetre / 10));
+}
+
+std::optional<Text> range_from_feet(double feet) {
+  return try_tens_text(truncate(feet / kFeetPerMetre / 10));
+}
+
+Text miles_as_kilometres(double miles) {
+  return integer_text(round_half_even(miles * kKilometresPerMile));
+}
+
+Text miles_as_metres(double miles) {
+  return integer_text(truncate(miles * kMetresPerMile / 10) * 10);
 }
 
 Text not_an_integer_message(TextView piece) {

@@ -71,6 +71,33 @@ using TextView = std::u32string_view;
 [[nodiscard]] std::optional<Text> try_tens_text(double integral);
 [[nodiscard]] Text tens_text(double integral);
 
+// Units as the stages convert them.
+inline constexpr double kFeetPerMetre = 3.28084;
+inline constexpr double kKilometresPerHourPerKnot = 1.852;
+inline constexpr double kKilometresPerHourPerMetrePerSecond = 3.6;
+
+// Knots in metres per second, as the wind stage converts them:
+// knots_in_metres_per_second(39) == 20.06…
+[[nodiscard]] constexpr double knots_in_metres_per_second(double knots) {
+  return knots * kKilometresPerHourPerKnot / kKilometresPerHourPerMetrePerSecond;
+}
+
+// A height in feet as metres to the nearest ten, halves to even, as the sky stage writes
+// cloud bases: height_from_feet(3000) == U"910", height_from_feet(200) == U"60". Nothing for
+// a value that is not finite.
+[[nodiscard]] std::optional<Text> height_from_feet(double feet);
+
+// A distance in feet as metres cut toward zero to whole tens, as the runway-visual-range
+// stage writes it: range_from_feet(6000) == U"1820" (1828.8 m), range_from_feet(4000) ==
+// U"1210" (1219.2 m). Nothing for a value that is not finite.
+[[nodiscard]] std::optional<Text> range_from_feet(double feet);
+
+// Statute miles as the visibility stage writes them: whole kilometres, halves to even
+// (miles_as_kilometres(2) == U"3"), or metres cut down to whole tens (miles_as_metres(0.5) ==
+// U"800", 804.672 m). A value that is not finite throws "Invalid floating point operation".
+[[nodiscard]] Text miles_as_kilometres(double miles);
+[[nodiscard]] Text miles_as_metres(double miles);
+
 // Joins pieces into one text; `cat(U"Погода ", station)`.
 template <typename... Pieces>
 [[nodiscard]] Text cat(const Pieces&... pieces) {

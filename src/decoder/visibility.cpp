@@ -24,10 +24,6 @@ constexpr Named kDirections[] = {
     {U"SE", U"юго-восток."},    {U"SW", U"юго-запад."},
 };
 
-// The statute mile, 1.609344 km.
-constexpr double kKilometresPerMile = 1.609344;
-constexpr double kMetresPerMile = 1609.344;
-
 const Named* find(const auto& table, TextView key) {
   for (const Named& row : table) {
     if (row.key == key) return &row;
@@ -38,9 +34,7 @@ const Named* find(const auto& table, TextView key) {
 // Miles as a fraction (plus whole miles) in metres, cut down to whole tens; the
 // intermediates stay doubles.
 Text fraction_metres(double numerator, double denominator, double whole) {
-  const double miles = divide(numerator, denominator) + whole;
-  const double metres = miles * kMetresPerMile;
-  return integer_text(truncate(metres / 10) * 10);
+  return miles_as_metres(divide(numerator, denominator) + whole);
 }
 
 // Slashes alone in place of statute miles ("/SM", "////SM"): an automatic station that
@@ -114,8 +108,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator) {
     const int slash = position_of(U"/", copy);
     if (slash == 0) {
       const double miles = to_double(substring(copy, b, s - b), decimal_separator);
-      groups.replace(at, lead.text, integer_text(round_half_even(miles * kKilometresPerMile)),
-                     U" км.");
+      groups.replace(at, lead.text, miles_as_kilometres(miles), U" км.");
     } else {
       const double numerator = to_double(substring(copy, b, slash - b), decimal_separator);
       const double denominator =

@@ -21,18 +21,16 @@ constexpr Unit kUnits[] = {
     {U"KT", U"00000KT", U"/////KT", Conversion::kKnots},
 };
 
-constexpr double kKmhPerMps = 3.6;
-constexpr double kKmhPerKnot = 1.852;
-
 Text speed_text(TextView piece, Conversion conversion, char32_t decimal_separator) {
   switch (conversion) {
     case Conversion::kAsWritten:
       return Text(piece);  // leading zeros and slashes stay
     case Conversion::kKilometresPerHour:
-      return integer_text(round_half_even(to_double(piece, decimal_separator) / kKmhPerMps));
+      return integer_text(round_half_even(to_double(piece, decimal_separator) /
+                                          kKilometresPerHourPerMetrePerSecond));
     case Conversion::kKnots:
       return integer_text(
-          round_half_even(to_double(piece, decimal_separator) * kKmhPerKnot / kKmhPerMps));
+          round_half_even(knots_in_metres_per_second(to_double(piece, decimal_separator))));
   }
   return Text(piece);
 }

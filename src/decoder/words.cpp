@@ -12,12 +12,6 @@ namespace {
 
 constexpr int kMostDigits = 9;  // always within int32
 
-// The statute mile, 1.609344 km.
-constexpr double kKilometresPerMile = 1.609344;
-constexpr double kMetresPerMile = 1609.344;
-
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 bool all_digits(TextView t) {
   for (const char32_t c : t) {
     if (!is_digit(c)) return false;
@@ -31,11 +25,6 @@ bool is_fraction(TextView t) {
   const TextView divisor = t.substr(2);
   return divisor.size() <= 2 && all_digits(divisor) && digits_value(divisor) != 0;
 }
-
-struct Named {
-  TextView code;
-  TextView name;
-};
 
 constexpr Named kCompassPoints[] = {
     {U"N", U"север"}, {U"NE", U"северо-восток"}, {U"E", U"восток"}, {U"SE", U"юго-восток"},
@@ -180,18 +169,6 @@ std::optional<Text> speed_from_knots(double knots) {
   return decimal_text(knots_in_metres_per_second(knots), 0);
 }
 
-std::optional<Text> height_from_feet(double feet) {
-  const double tens = round_half_even(feet / kFeetPerMetre / 10);
-  if (!std::isfinite(tens)) return std::nullopt;
-  return try_tens_text(tens);
-}
-
-std::optional<Text> range_from_feet(double feet) {
-  const double tens = truncate(feet / kFeetPerMetre / 10);
-  if (!std::isfinite(tens)) return std::nullopt;
-  return try_tens_text(tens);
-}
-
 bool is_clock(TextView hhmm) {
   if (hhmm.size() != 4) return false;
   const auto hour = digits_value(hhmm.substr(0, 2));
@@ -235,7 +212,7 @@ std::optional<Text> miles_text(TextView whole, TextView fraction) {
   if (fraction.empty()) {
     const auto miles = digits_value(whole);
     if (!miles || whole.size() > 2) return std::nullopt;
-    return cat(integer_text(round_half_even(*miles * kKilometresPerMile)), U" км");
+    return cat(miles_as_kilometres(*miles), U" км");
   }
   std::int32_t whole_miles = 0;
   if (!whole.empty()) {
@@ -252,7 +229,7 @@ std::optional<Text> miles_text(TextView whole, TextView fraction) {
     return std::nullopt;
   }
   const double miles = static_cast<double>(*numerator) / *denominator + whole_miles;
-  return cat(integer_text(truncate(miles * kMetresPerMile / 10) * 10), U" м");
+  return cat(miles_as_metres(miles), U" м");
 }
 
 bool is_wind(TextView group) {

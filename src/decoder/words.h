@@ -99,6 +99,9 @@ template <typename Piece>
 
 // ---- Numbers read from groups (strict: no sign, space, hexadecimal or exponent) ----
 
+// A decimal digit, 0 to 9.
+[[nodiscard]] constexpr bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
 // The value of one to nine decimal digits: digits_value(U"0996") == 996.
 // Nothing for U"", U"+1", U" 1", U"1A", U"1234567890".
 [[nodiscard]] std::optional<std::int32_t> digits_value(TextView t);
@@ -131,29 +134,14 @@ template <typename Piece>
 
 // ---- Units ----
 
-// The default mode's feet per metre; heights in feet become metres with it.
-inline constexpr double kFeetPerMetre = 3.28084;
-inline constexpr double kKilometresPerHourPerKnot = 1.852;
-inline constexpr double kKilometresPerHourPerMetrePerSecond = 3.6;
+// Speeds, heights and distances convert as the default mode's stages convert them, by the
+// units and functions of text.h (knots_in_metres_per_second, height_from_feet,
+// range_from_feet, miles_as_metres); these units only the full mode reads.
 inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 
-// Knots in metres per second: knots_in_metres_per_second(39) == 20.06…
-[[nodiscard]] constexpr double knots_in_metres_per_second(double knots) {
-  return knots * kKilometresPerHourPerKnot / kKilometresPerHourPerMetrePerSecond;
-}
-
 // Knots as whole metres per second, halves to even: speed_from_knots(39) == U"20".
 [[nodiscard]] std::optional<Text> speed_from_knots(double knots);
-
-// A height in feet as metres to the nearest ten, halves to even, as the default mode
-// writes cloud bases: height_from_feet(3000) == U"910", height_from_feet(200) == U"60".
-[[nodiscard]] std::optional<Text> height_from_feet(double feet);
-
-// A distance in feet as metres cut toward zero to whole tens, as the default mode writes
-// runway visual ranges: range_from_feet(6000) == U"1820" (1828.8 m),
-// range_from_feet(4000) == U"1210" (1219.2 m). Nothing for a value that is not finite.
-[[nodiscard]] std::optional<Text> range_from_feet(double feet);
 
 // ---- Times ----
 
@@ -249,6 +237,12 @@ inline constexpr double kHectopascalsPerMillimetreOfMercury = 1.333224;
 }
 
 // ---- Tables ----
+
+// A code and the words for it, as the tables of the readers hold them.
+struct Named {
+  TextView code;
+  TextView name;
+};
 
 // The row of `table` whose `code` is `code`, or nullptr; for the code tables of the readers,
 // whatever else their rows hold: find_code(std::span(kColours), U"BLU").

@@ -12,8 +12,6 @@
 namespace vorlaks::testing {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 TEST(FullRemarks, EachFamilyIsReachedAndUnknownGroupsStayAsWritten) {
   const RemarkCase rows[] = {
       {"CIS pressure", "QFE747/0996", "Давление на уровне аэродрома 747 мм рт. ст. (996 мБар).", 1},

@@ -11,22 +11,17 @@
 #include <vector>
 
 #include "decoder/words.h"
+#include "reader_cases.h"
 #include "reports/encoding.h"
+#include "support.h"
 
 namespace vorlaks::testing {
 
 // The groups of a remark section as written, cut at every space.
 class Section {
  public:
-  explicit Section(std::string_view groups) : text_(decode_text(groups)) {
-    TextView rest = text_;
-    while (!rest.empty()) {
-      const std::size_t space = rest.find(U' ');
-      views_.push_back(rest.substr(0, space));
-      if (space == TextView::npos) break;
-      rest.remove_prefix(space + 1);
-    }
-  }
+  explicit Section(std::string_view groups)
+      : text_(decode_text(groups)), views_(groups_of(text_)) {}
   std::span<const TextView> groups() const { return views_; }
 
  private:
@@ -34,22 +29,12 @@ class Section {
   std::vector<TextView> views_;
 };
 
-// A reading as a row expects it: the line in UTF-8 and the groups it took.
-struct Read {
-  std::string line;
-  int groups = 1;
-  bool operator==(const Read&) const = default;
-};
-
-inline void PrintTo(const Read& r, std::ostream* os) {
-  *os << "\"" << r.line << "\" of " << r.groups << " group(s)";
-}
-
-inline std::optional<Read> read_with(Reader reader, std::string_view groups) {
+// The reading of the groups of a section as a line in UTF-8 and the groups it took.
+inline std::optional<ReadOutcome> read_with(Reader reader, std::string_view groups) {
   const Section section(groups);
   const auto reading = reader(section.groups());
   if (!reading) return std::nullopt;
-  return Read{to_utf8(reading->line), reading->groups};
+  return ReadOutcome{to_utf8(reading->line), reading->groups};
 }
 
 // A row: the groups from the one to read to the end of the section, and the line and the
@@ -64,8 +49,9 @@ struct RemarkCase {
 inline void expect_rows(Reader reader, std::span<const RemarkCase> rows) {
   for (const RemarkCase& row : rows) {
     SCOPED_TRACE(std::string(row.why) + ": " + row.groups);
-    const std::optional<Read> expected =
-        row.line == nullptr ? std::nullopt : std::optional<Read>(Read{row.line, row.count});
+    const std::optional<ReadOutcome> expected =
+        row.line == nullptr ? std::nullopt
+                            : std::optional<ReadOutcome>(ReadOutcome{row.line, row.count});
     EXPECT_EQ(read_with(reader, row.groups), expected);
   }
 }
