@@ -19,13 +19,6 @@ namespace {
 
 // ---- Small tests on characters ----
 
-bool all_digits(TextView t) {
-  for (const char32_t c : t) {
-    if (!is_digit(c)) return false;
-  }
-  return !t.empty();
-}
-
 bool all_slashes(TextView t) {
   for (const char32_t c : t) {
     if (c != U'/') return false;

@@ -13,7 +13,6 @@ namespace vorlaks {
 
 namespace {
 
-constexpr TextView kRemarksRead = U"Примечания:";
 constexpr TextView kRemarksGroup = U"RMK";
 constexpr TextView kRunwayRangeSentence = U"Видимость на ВПП";
 constexpr TextView kMetres = U" м.";

@@ -9,6 +9,9 @@
 
 namespace vorlaks {
 
+// The line a remarks marker ("RMK") becomes in the full mode, where the remarks are read.
+inline constexpr TextView kRemarksRead = U"Примечания:";
+
 // Reads the remark that starts with the first of `groups` (the groups from it to the end of
 // the report): the line and how many groups it stands for. Nothing when the first group
 // starts no remark it knows, or the remark is malformed: that group stays as written.

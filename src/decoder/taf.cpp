@@ -6,7 +6,6 @@
 
 #include "failure.h"
 #include "full_body.h"
-#include "remark_words.h"  // Named, is_digit
 #include "remarks_full.h"
 #include "sky.h"
 #include "taf_elements.h"
@@ -28,7 +27,6 @@ constexpr TextView kCorrected = U"Исправленный прогноз.";
 constexpr TextView kStation = U"Аэродром ";
 constexpr TextView kIssued = U"Выпущен ";
 constexpr TextView kUtc = U" UTC.";
-constexpr TextView kRemarks = U"Примечания:";
 
 // Words that make a line of their own wherever they stand.
 constexpr Named kWords[] = {
@@ -49,8 +47,6 @@ constexpr std::size_t kGroupsAhead = 8;
 constexpr char32_t kSeparator = U'.';
 
 bool is_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
-
-bool all_digits(TextView t) { return !t.empty() && std::all_of(t.begin(), t.end(), is_digit); }
 
 // Whether a word of kWords may begin with `c`.
 bool starts_a_word(char32_t c) { return c == U'A' || c == U'C' || c == U'N' || c == U'T'; }
@@ -238,7 +234,7 @@ class ForecastWalk {
     }
     if (group == U"RMK") {
       in_remarks_ = true;
-      return write_line(kRemarks);
+      return write_line(kRemarksRead);
     }
     if (auto note = read_forecast_note(ahead)) return write(*note);
     if (auto element = read_forecast_element(ahead)) return write(*element);

@@ -12,13 +12,6 @@ namespace {
 
 constexpr int kMostDigits = 9;  // always within int32
 
-bool all_digits(TextView t) {
-  for (const char32_t c : t) {
-    if (!is_digit(c)) return false;
-  }
-  return !t.empty();
-}
-
 // "3/4", "1/16": a fraction of a mile with a divisor that is not zero.
 bool is_fraction(TextView t) {
   if (t.size() < 3 || !is_digit(t[0]) || t[1] != U'/') return false;

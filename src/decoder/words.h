@@ -102,6 +102,14 @@ template <typename Piece>
 // A decimal digit, 0 to 9.
 [[nodiscard]] constexpr bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+// Whether `t` is one decimal digit or more: all_digits(U"0996"); not U"", U"09A" or U"-1".
+[[nodiscard]] constexpr bool all_digits(TextView t) {
+  for (const char32_t c : t) {
+    if (!is_digit(c)) return false;
+  }
+  return !t.empty();
+}
+
 // The value of one to nine decimal digits: digits_value(U"0996") == 996.
 // Nothing for U"", U"+1", U" 1", U"1A", U"1234567890".
 [[nodiscard]] std::optional<std::int32_t> digits_value(TextView t);
