@@ -49,12 +49,7 @@ constexpr Adjective kFreezing = {U"переохлаждённый", U"перео
                                  U"переохлаждённые"};
 
 // Descriptors that go with one phenomenon only, and the phrase the two make.
-struct Phrase {
-  TextView code;
-  TextView phrase;
-};
-
-constexpr Phrase kPhrases[] = {
+constexpr Named kPhrases[] = {
     {U"MIFG", U"поземный туман"},
     {U"BCFG", U"клочья тумана"},
     {U"PRFG", U"туман, покрывающий часть аэродрома"},
@@ -79,7 +74,7 @@ TextView agreeing(const Adjective& adjective, Gender gender) {
 // What follows intensity and vicinity, taken apart: a phrase of its own, or a descriptor
 // (SH, TS, FZ or none) and up to three phenomena.
 struct Parts {
-  const Phrase* phrase = nullptr;
+  const Named* phrase = nullptr;
   TextView descriptor;
   std::array<const Phenomenon*, kMostPhenomena> phenomena{};
   std::size_t count = 0;
@@ -87,7 +82,7 @@ struct Parts {
 
 std::optional<Parts> parts_of(TextView rest) {
   Parts parts;
-  parts.phrase = find_code(std::span<const Phrase>(kPhrases), rest);
+  parts.phrase = find_code(std::span<const Named>(kPhrases), rest);
   if (parts.phrase != nullptr) return parts;
   if (has_prefix(rest, U"SH"sv) || has_prefix(rest, U"TS"sv) || has_prefix(rest, U"FZ"sv)) {
     parts.descriptor = rest.substr(0, 2);
@@ -108,7 +103,7 @@ std::optional<Parts> parts_of(TextView rest) {
 
 // "ливневый дождь, снег", "гроза, дождь", "ливень".
 Text body_text(const Parts& parts) {
-  if (parts.phrase != nullptr) return Text(parts.phrase->phrase);
+  if (parts.phrase != nullptr) return Text(parts.phrase->name);
   Text words;
   if (same(parts.descriptor, U"TS"sv)) words = U"гроза";
   if (same(parts.descriptor, U"SH"sv) && parts.count == 0) words = U"ливень";
