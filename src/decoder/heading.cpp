@@ -18,21 +18,33 @@ namespace {
 // GroupList::hoist gives exactly this result in one sweep of the list; walking with a
 // deletion and an insertion at the top per keyword found would cost the length of the
 // list for each of them, which a report of thousands of keywords makes quadratic.
+constexpr GroupList::Hoisted kRegular{U"METAR", U"Регулярное сообщение."};
+constexpr GroupList::Hoisted kSpecial{U"SPECI", U"Специальное сообщение."};
 constexpr GroupList::Hoisted kKeywords[] = {
-    {U"METAR", U"Регулярное сообщение."},
+    kRegular,
     {U"AUTO", U"Автоматические наблюдения."},
     {U"COR", U"Исправление предушего сообщения."},
-    {U"SPECI", U"Специальное сообщение."},
+    kSpecial,
 };
 
 constexpr TextView kStation = U"Погода ";
 
 }  // namespace
 
-int decode_report_types(GroupList& groups) { return groups.hoist(kKeywords); }
+int decode_report_types(GroupList& groups, TextView& type) {
+  const int count = groups.hoist(kKeywords);
+  // The sentences stand at the top; a SPECI makes the report special whatever else it says.
+  for (int i = 0; i < count; ++i) {
+    const TextView sentence = groups.read(i);
+    if (sentence == kSpecial.text) type = kSpecial.keyword;
+    if (sentence == kRegular.text && type.empty()) type = kRegular.keyword;
+  }
+  return count;
+}
 
-void decode_station(GroupList& groups, int station) {
-  groups.replace(station, kStation, groups.read(station));
+void decode_station(GroupList& groups, int station, TextView& written) {
+  written = groups.read(station);
+  groups.replace(station, kStation, written);
 }
 
 int decode_time(GroupList& groups, int station, const NoticeHandler& notice,

@@ -17,11 +17,13 @@ inline constexpr TextView kMissingTimeNotice =
 
 // Takes every "METAR", "AUTO", "COR" and "SPECI" entry out of the list, wherever it
 // stands (remarks included), and puts one Russian sentence per keyword at the top; returns
-// how many there were, which is also the index of the station entry.
-[[nodiscard]] int decode_report_types(GroupList& groups);
+// how many there were, which is also the index of the station entry. `type` becomes "SPECI"
+// when there was a SPECI, else "METAR" when there was a METAR, else stays empty.
+[[nodiscard]] int decode_report_types(GroupList& groups, TextView& type);
 
-// Entry `station` becomes "Погода " + its text (appended when the list ends before it).
-void decode_station(GroupList& groups, int station);
+// Entry `station` becomes "Погода " + its text (appended when the list ends before it);
+// `written` gets the station as written.
+void decode_station(GroupList& groups, int station, TextView& written);
 
 // Rewrites the time group after the station ("301230Z" -> "12:30GMT", to the half hour)
 // and returns the index after it; without a time group tells `notice` and returns the

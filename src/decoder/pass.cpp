@@ -19,8 +19,8 @@ namespace {
 
 void decode_groups(GroupList& groups, ReportValues& values, const PassOptions& options) {
   const char32_t separator = options.decimal_separator;
-  const int station = decode_report_types(groups);
-  decode_station(groups, station);
+  const int station = decode_report_types(groups, values.type);
+  decode_station(groups, station, values.station);
   int cursor = decode_time(groups, station, options.on_notice, values.time);
   cursor = decode_wind(groups, cursor, separator, values.wind);
   cursor = decode_variable_direction(groups, cursor);

@@ -14,6 +14,8 @@ bool is_ceiling(const CloudLayer& layer) {
 }  // namespace
 
 void ReportValues::clear() {
+  station = {};
+  type = {};
   time = {};
   wind = {};
   visibility = {};

@@ -52,6 +52,10 @@ struct CloudLayer {
 };
 
 struct ReportValues {
+  // The station as written, and "METAR" or "SPECI" when the report names its type (empty
+  // when it names none); views into the pass's group list.
+  TextView station;
+  TextView type;
   ObservationTime time;
   WindValues wind;
   VisibilityValues visibility;

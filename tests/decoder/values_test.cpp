@@ -274,6 +274,28 @@ TEST(Values, RealReportsInTheDefaultMode) {
   }
 }
 
+TEST(Values, StationAndTypeAsWritten) {
+  struct Case {
+    const char* why;
+    const char* report;
+    const char* station;
+    const char* type;
+  };
+  const Case cases[] = {
+      {"a routine report", "METAR UUEE 010430Z 04003MPS CAVOK", "UUEE", "METAR"},
+      {"a special report, AUTO beside it", "SPECI K0S9 231035Z AUTO 00000KT", "K0S9", "SPECI"},
+      {"no type named", "UASK 141830Z 09004MPS", "UASK", ""},
+      {"SPECI wins wherever it stands", "METAR ABCD 151200Z RMK SPECI", "ABCD", "SPECI"},
+      {"an empty report", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Decoded d = decode(decode_text(c.report));
+    EXPECT_EQ(to_utf8(d.values.station), c.station);
+    EXPECT_EQ(to_utf8(d.values.type), c.type);
+  }
+}
+
 TEST(Values, AForecastHasNone) {
   const Decoded d = decode(U"TAF UUBW 220457Z 2206/2306 28005MPS 8000 BKN012", U'.', Mode::kFull);
   EXPECT_TRUE(d.forecast);
