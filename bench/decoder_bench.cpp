@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "decoder/full/remark_readers.h"
 #include "decoder/pass.h"
-#include "decoder/remarks_full.h"
 #include "reports/encoding.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "decoder/failure.h"
+#include "decoder/notices.h"
 #include "decoder/pass.h"
-#include "decoder/taf.h"
 #include "fuzz_check.h"
 
 namespace vorlaks::fuzz {

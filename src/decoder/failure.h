@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "text.h"
+#include "decoder/text.h"
 
 namespace vorlaks {
 

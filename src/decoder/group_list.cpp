@@ -1,4 +1,4 @@
-#include "group_list.h"
+#include "decoder/group_list.h"
 
 #include <algorithm>
 #include <array>

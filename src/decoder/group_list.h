@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "text.h"
+#include "decoder/text.h"
 
 namespace vorlaks {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "group_list.h"
-#include "heading.h"
-#include "values.h"
+#include "decoder/group_list.h"
+#include "decoder/notices.h"
+#include "decoder/values.h"
 
 namespace vorlaks {
 

@@ -1,4 +1,4 @@
-#include "text.h"
+#include "decoder/text.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "failure.h"
+#include "decoder/failure.h"
 
 namespace vorlaks {
 

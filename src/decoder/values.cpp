@@ -1,4 +1,4 @@
-#include "values.h"
+#include "decoder/values.h"
 
 #include <algorithm>
 

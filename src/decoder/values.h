@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "text.h"
+#include "decoder/text.h"
 
 namespace vorlaks {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "decoder/pass.h"
-#include "reports/encoding.h"
+#include "utf8.h"
 
 namespace vorlaks::testing {
 

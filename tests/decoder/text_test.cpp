@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "decoder/failure.h"
-#include "reports/encoding.h"
+#include "utf8.h"
 
 namespace vorlaks {
+
+using testing::to_utf8;
 namespace {
 
 struct SubstringCase {

@@ -1,0 +1,189 @@
+#include "decoder/forecast/periods.h"
+
+#include <algorithm>
+
+namespace vorlaks {
+
+namespace {
+
+constexpr int kLastDay = 31;
+constexpr int kLastHour = 24;  // a period may end at the end of a day
+
+struct Indicator {
+  TextView code;
+  TextView opening;            // the line begins with it
+  TextView after_probability;  // "Вероятность 30 %, временами"
+};
+
+constexpr Indicator kIndicators[] = {
+    {U"BECMG", U"Постепенно", U", постепенно"},
+    {U"TEMPO", U"Временами", U", временами"},
+    // The Australian practice: changes shorter than TEMPO's, to and fro within the period.
+    {U"INTER", U"Кратковременно", U", кратковременно"},
+};
+
+bool is_day(TextView dd) { return two_digits_in(dd, 1, kLastDay); }
+bool is_hour(TextView hh) { return two_digits_in(hh, 0, kLastHour); }
+
+// A moment of a period: a day and an hour, or an hour alone in the old form.
+struct Moment {
+  TextView day;  // empty in the old form
+  TextView hour;
+};
+
+void append_moment(PeriodLine& line, Moment m) {
+  if (!m.day.empty()) {
+    line.append(m.day);
+    line.append(U" числа ");
+  }
+  line.append(m.hour);
+  line.append(U":00");
+}
+
+struct Period {
+  Moment from;
+  Moment to;
+};
+
+// "1514/1518" in either form; "1418" (hours alone) in the old form only.
+std::optional<Period> period_of(TextView group, PeriodForm form) {
+  if (group.size() == 9 && group[4] == U'/') {
+    const Period p{{group.substr(0, 2), group.substr(2, 2)},
+                   {group.substr(5, 2), group.substr(7, 2)}};
+    if (!is_day(p.from.day) || !is_hour(p.from.hour) || !is_day(p.to.day) || !is_hour(p.to.hour)) {
+      return std::nullopt;
+    }
+    return p;
+  }
+  if (form == PeriodForm::kHour && group.size() == 4) {
+    const Period p{{{}, group.substr(0, 2)}, {{}, group.substr(2, 2)}};
+    if (!is_hour(p.from.hour) || !is_hour(p.to.hour)) return std::nullopt;
+    return p;
+  }
+  return std::nullopt;
+}
+
+// The validity in either form: "1512/1618", or the day and two hours "151218".
+std::optional<Period> validity_of(TextView group) {
+  if (group.size() == 9) return period_of(group, PeriodForm::kDayHour);
+  if (group.size() != 6) return std::nullopt;
+  const Period p{{group.substr(0, 2), group.substr(2, 2)}, {{}, group.substr(4, 2)}};
+  if (!is_day(p.from.day) || !is_hour(p.from.hour) || !is_hour(p.to.hour)) return std::nullopt;
+  return p;
+}
+
+// " с 15 числа 14:00 до 15 числа 18:00"
+void append_period(PeriodLine& line, const Period& p) {
+  line.append(U" с ");
+  append_moment(line, p.from);
+  line.append(U" до ");
+  append_moment(line, p.to);
+}
+
+// "FM151430" -> "С 15 числа 14:30:", "FM1430" -> "С 14:30:"; false for a malformed group.
+bool append_from(TextView group, PeriodLine& line) {
+  TextView rest = group.substr(2);
+  TextView day;
+  if (rest.size() == 6) {
+    day = rest.substr(0, 2);
+    if (!is_day(day)) return false;
+    rest.remove_prefix(2);
+  }
+  if (rest.size() != 4) return false;
+  const TextView hour = rest.substr(0, 2);
+  const TextView minute = rest.substr(2, 2);
+  if (!is_hour(hour) || !two_digits_in(minute, 0, 59) || (hour == U"24" && minute != U"00")) {
+    return false;
+  }
+  line.append(U"С ");
+  if (!day.empty()) {
+    line.append(day);
+    line.append(U" числа ");
+  }
+  line.append(hour);
+  line.append(U":");
+  line.append(minute);
+  line.append(U":");
+  return true;
+}
+
+const Indicator* indicator_of(TextView group) {
+  for (const Indicator& i : kIndicators) {
+    if (group == i.code) return &i;
+  }
+  return nullptr;
+}
+
+// The two digits of "PROB30", or the empty text.
+TextView probability_of(TextView group) {
+  if (group.size() != 6 || !group.starts_with(U"PROB")) return {};
+  const TextView percent = group.substr(4);
+  const auto value = digits_value(percent);
+  return value && *value > 0 ? percent : TextView{};
+}
+
+}  // namespace
+
+void PeriodLine::append(TextView piece) {
+  const std::size_t n = std::min(piece.size(), chars_.size() - size_);
+  std::copy_n(piece.begin(), n, chars_.begin() + static_cast<std::ptrdiff_t>(size_));
+  size_ += n;
+}
+
+std::optional<PeriodLine> read_validity(TextView group) {
+  const auto period = validity_of(group);
+  if (!period) return std::nullopt;
+  std::optional<PeriodLine> line(std::in_place);
+  line->append(U"Срок действия");
+  append_period(*line, *period);
+  line->append(U".");
+  return line;
+}
+
+std::optional<PeriodForm> period_form_of(TextView group) {
+  if (!validity_of(group)) return std::nullopt;
+  return group.size() == 6 ? PeriodForm::kHour : PeriodForm::kDayHour;
+}
+
+std::optional<ChangeReading> read_change(std::span<const TextView> groups, PeriodForm form) {
+  if (groups.empty() || groups.front().empty()) return std::nullopt;
+  const TextView first = groups.front();
+  // Only the first character is tested before anything else: most groups are none of these.
+  const char32_t c = first.front();
+  if (c != U'F' && c != U'P' && c != U'B' && c != U'T' && c != U'I') return std::nullopt;
+  // Built where it is returned: a line is a few hundred bytes, too many to copy.
+  std::optional<ChangeReading> result(std::in_place);
+  ChangeReading& reading = *result;
+  PeriodLine& line = reading.line;
+  if (first.size() >= 6 && first.starts_with(U"FM")) {
+    if (!append_from(first, line)) return std::nullopt;
+    return result;
+  }
+
+  std::size_t count = 0;
+  const TextView probability = probability_of(first);
+  if (!probability.empty()) ++count;
+  const Indicator* indicator = count < groups.size() ? indicator_of(groups[count]) : nullptr;
+  if (indicator != nullptr) ++count;
+  if (count == 0) return std::nullopt;
+
+  if (probability.empty()) {
+    line.append(indicator->opening);
+  } else {
+    line.append(U"Вероятность ");
+    line.append(probability);
+    line.append(U" %");
+    if (indicator != nullptr) line.append(indicator->after_probability);
+  }
+  if (count < groups.size()) {
+    if (const auto period = period_of(groups[count], form)) {
+      append_period(line, *period);
+      ++count;
+    }
+  }
+  line.append(U":");
+  reading.groups = static_cast<int>(count);
+  return result;
+}
+
+}  // namespace vorlaks

@@ -1,0 +1,164 @@
+#include "decoder/full/runway_state_reader.h"
+
+namespace vorlaks {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr TextView kOpening = U"Состояние ";
+constexpr TextView kClosedBySnow = U"Аэродром закрыт из-за снега.";
+constexpr TextView kNotReported = U" не сообщается.";
+constexpr TextView kCleared = U"загрязнение устранено";
+
+// WMO table 0919, the deposit, by its code figure.
+constexpr TextView kDeposits[] = {
+    U"чисто и сухо",
+    U"влажно",
+    U"мокро или вода местами",
+    U"иней или изморозь",
+    U"сухой снег",
+    U"мокрый снег",
+    U"слякоть",
+    U"лёд",
+    U"уплотнённый или укатанный снег",
+    U"замёрзшие колеи или гребни",
+};
+
+// The side letters of parallel runways; the old designators add 50 for the right one.
+constexpr int kRightHandOffset = 50;
+constexpr int kAllRunways = 88;
+constexpr int kRepeated = 99;
+
+int digit(char32_t c) { return static_cast<int>(c - U'0'); }
+
+// A two-digit code, or nothing when either character is not a digit.
+std::optional<int> two_digits(TextView t) {
+  if (t.size() != 2 || !is_digit(t[0]) || !is_digit(t[1])) return std::nullopt;
+  return digit(t[0]) * 10 + digit(t[1]);
+}
+
+// Up to three pieces of words, none of them allocated: a lead, a number from the group or a
+// table, an end. A group is checked whole before any line is written.
+struct Words {
+  TextView lead;
+  TextView number = {};
+  TextView end = {};
+};
+
+// The right-hand runway of an old designator (51 to 86: 01R to 36R), or nothing.
+std::optional<int> right_hand_runway(int designator) {
+  const int runway = designator - kRightHandOffset;
+  if (runway < 1 || runway > 36) return std::nullopt;
+  return runway;
+}
+
+bool is_designator(TextView designator) {
+  if (is_runway(designator)) return true;
+  const auto number = two_digits(designator);
+  return number && (*number == kAllRunways || *number == kRepeated || right_hand_runway(*number));
+}
+
+// "Состояние ВПП24" and its kin, for a designator that is_designator accepts.
+Text opening(TextView designator) {
+  if (is_runway(designator)) return cat(kOpening, U"ВПП", designator);
+  const int number = *two_digits(designator);
+  if (number == kAllRunways) return cat(kOpening, U"всех ВПП");
+  if (number == kRepeated) return cat(kOpening, U"ВПП (повтор предыдущего сообщения)");
+  const int runway = *right_hand_runway(number);
+  return cat(kOpening, U"ВПП", runway < 10 ? U"0" : U"", integer_text(std::int64_t{runway}), U"R");
+}
+
+// WMO table 0519, the extent of the contamination.
+std::optional<TextView> extent_text(char32_t c) {
+  switch (c) {
+    case U'1':
+      return U"степень загрязнения 10 % и менее";
+    case U'2':
+      return U"степень загрязнения от 11 до 25 %";
+    case U'5':
+      return U"степень загрязнения от 26 до 50 %";
+    case U'9':
+      return U"степень загрязнения от 51 до 100 %";
+    case U'/':
+      return U"степень загрязнения не сообщается";
+    default:
+      return std::nullopt;  // 0, 3, 4, 6, 7 and 8 are not defined
+  }
+}
+
+// 92 to 97: 10 to 35 cm in steps of 5.
+constexpr TextView kCentimetres[] = {U"10", U"15", U"20", U"25", U"30", U"35"};
+
+// WMO table 1079, the depth of the deposit.
+std::optional<Words> depth_words(TextView ee) {
+  constexpr TextView kDepth = U"толщина отложений ";
+  if (same(ee, U"//"sv)) return Words{U"толщина отложений не измерялась"};
+  const auto code = two_digits(ee);
+  if (!code || *code == 91) return std::nullopt;  // 91 is not used
+  if (*code == 0) return Words{U"толщина отложений менее 1 мм"};
+  if (*code <= 90) return Words{kDepth, ee[0] == U'0' ? ee.substr(1) : ee, U" мм"};
+  if (*code <= 97) return Words{kDepth, kCentimetres[*code - 92], U" см"};
+  if (*code == 98) return Words{U"толщина отложений 40 см и более"};
+  return Words{U"ВПП не действует"};
+}
+
+// WMO table 0366: 91 to 95, the braking action.
+constexpr TextView kBrakingActions[] = {
+    U"торможение плохое",          U"торможение плохое/среднее", U"торможение среднее",
+    U"торможение среднее/хорошее", U"торможение хорошее",
+};
+
+// WMO table 0366, the friction coefficient or braking action.
+std::optional<Words> friction_words(TextView bb) {
+  if (same(bb, U"//"sv)) return Words{U"коэффициент сцепления не сообщается"};
+  const auto code = two_digits(bb);
+  if (!code || *code == 0) return std::nullopt;
+  if (*code <= 90) return Words{U"коэффициент сцепления 0,", bb};
+  if (*code <= 95) return Words{kBrakingActions[*code - 91]};
+  if (*code == 99) return Words{U"коэффициент сцепления ненадёжен"};
+  return std::nullopt;  // 96 to 98 are not defined
+}
+
+// The six characters after the designator: "290050", "CLRD70", "//////".
+std::optional<Text> state_text(TextView designator, TextView state) {
+  if (state.size() != 6 || !is_designator(designator)) return std::nullopt;
+  if (has_prefix(state, U"CLRD"sv)) {
+    const auto friction = friction_words(state.substr(4));
+    if (!friction) return std::nullopt;
+    return cat(opening(designator), U": ", kCleared, U", ", friction->lead, friction->number,
+               friction->end, U".");
+  }
+  if (same(state, U"//////"sv)) return cat(opening(designator), kNotReported);
+  const char32_t e = state[0];
+  if (e != U'/' && !is_digit(e)) return std::nullopt;
+  const TextView deposit =
+      e == U'/' ? TextView(U"вид отложений не сообщается") : kDeposits[digit(e)];
+  const auto extent = extent_text(state[1]);
+  const auto depth = depth_words(state.substr(2, 2));
+  const auto friction = friction_words(state.substr(4, 2));
+  if (!extent || !depth || !friction) return std::nullopt;
+  return cat(opening(designator), U": ", deposit, U", ", *extent, U", ", depth->lead, depth->number,
+             depth->end, U", ", friction->lead, friction->number, friction->end, U".");
+}
+
+}  // namespace
+
+std::optional<Reading> read_runway_state(std::span<const TextView> groups) {
+  if (groups.empty()) return std::nullopt;
+  const TextView group = groups.front();
+  if (same(group, U"SNOCLO"sv) || same(group, U"R/SNOCLO"sv)) return Reading{Text(kClosedBySnow)};
+  std::optional<Text> line;
+  if (group.size() == 8 && is_digit(group[0])) {
+    // The old form: designator and state without "R" and "/".
+    line = state_text(group.substr(0, 2), group.substr(2));
+  } else if (group.size() >= 10 && group[0] == U'R') {
+    const std::size_t slash = group.find(U'/');
+    if (slash == 3 || slash == 4)
+      line = state_text(group.substr(1, slash - 1), group.substr(slash + 1));
+  }
+  if (!line) return std::nullopt;
+  return Reading{std::move(*line)};
+}
+
+}  // namespace vorlaks

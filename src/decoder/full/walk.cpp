@@ -1,0 +1,233 @@
+#include "decoder/full/walk.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
+#include "decoder/full/body_readers.h"
+#include "decoder/full/remark_readers.h"
+#include "decoder/stages/remarks_marker.h"
+
+namespace vorlaks {
+
+namespace {
+
+constexpr TextView kRemarksGroup = U"RMK";
+constexpr TextView kRunwayRangeSentence = U"Видимость на ВПП";
+constexpr TextView kMetres = U" м.";
+
+// The line of each remark and added cloud type, written in room that one walk after another
+// on the same thread keeps, so that it is allocated once; a buffer, whose characters no walk
+// reads before it writes them.
+thread_local Line walk_line;
+
+// The most groups one reading takes ("TDZ R01/29004G06MPS END R01/27003G05MPS" is four).
+constexpr int kGroupsAhead = 8;
+
+// The line the remarks stage wrote for an "RMK", known by the group it comes from: no
+// need to compare the whole sentence.
+bool is_remarks_line(const GroupList::Entry& e) {
+  return !e.as_written && same(e.origin, kRemarksGroup) && e.text.size() == kRemarksLine.size();
+}
+
+// The entries of the list read one after another, in the runs that stand together in its
+// storage: no bounds or gap arithmetic for each. Told to forget them when the list inserts
+// or erases; a replace changes an entry in place.
+class Entries {
+ public:
+  explicit Entries(const GroupList& groups) : groups_(groups) {}
+
+  // Entry i, which is inside the list.
+  const GroupList::Entry& at(int i) {
+    if (i < first_ || i - first_ >= std::ssize(run_)) {
+      run_ = groups_.run_from(i);
+      first_ = i;
+    }
+    return run_[static_cast<std::size_t>(i - first_)];
+  }
+
+  // The first index from `i` on, below `size`, whose entry is not `passed`; `size` when
+  // there is none. Entries are tested in a row, run by run.
+  template <typename Test>
+  int first_not(int i, int size, Test passed) {
+    while (i < size) {
+      at(i);
+      const GroupList::Entry* e = run_.data() + (i - first_);
+      const GroupList::Entry* const end = run_.data() + run_.size();
+      while (e != end && passed(*e)) {
+        ++e;
+        ++i;
+      }
+      if (e != end) break;
+    }
+    return i;
+  }
+
+  void forget() { run_ = {}; }
+
+ private:
+  const GroupList& groups_;
+  std::span<const GroupList::Entry> run_;
+  int first_ = 0;  // the index of run_'s first entry
+};
+
+// The index of the last remarks line of the `size` entries, given the remarks line at
+// `first`.
+int last_remarks_line(Entries& entries, int first, int size) {
+  const auto other = [](const GroupList::Entry& e) { return !is_remarks_line(e); };
+  int last = first;
+  for (int i = entries.first_not(first + 1, size, other); i < size;
+       i = entries.first_not(i + 1, size, other)) {
+    last = i;
+  }
+  return last;
+}
+
+// Whether `origin` may be a cloud group whose type the sky stage dropped: an amount and
+// three digits of base, then more.
+bool may_have_a_type(TextView origin) {
+  if (origin.size() <= 6) return false;
+  const char32_t c = origin.front();
+  return c == U'F' || c == U'S' || c == U'B' || c == U'O';
+}
+
+// Whether the sky stage may have dropped the type of the cloud group `origin` that it
+// wrote into `entry`.
+bool may_have_dropped_a_type(TextView origin, TextView entry) {
+  return may_have_a_type(origin) && has_suffix(entry, kMetres);
+}
+
+// Whether `e` is a sentence of a default stage that the full mode leaves as it is. Only
+// three are read again, all known by the group they come from: the remarks line and the
+// runway-visual-range sentence (from groups that start with R) and the cloud sentence,
+// which may drop a type.
+bool is_kept_sentence(const GroupList::Entry& e) {
+  return !e.as_written &&
+         (e.origin.empty() || (e.origin.front() != U'R' && !may_have_a_type(e.origin)));
+}
+
+// The groups as written from an index on, up to kGroupsAhead of them, not across the end
+// of the report: what a reader is shown. Moving on by one group costs a shift and at most
+// one look at the list.
+class Ahead {
+ public:
+  explicit Ahead(Entries& entries) : entries_(entries) {}
+
+  // Whether entry `i` is known to be a group as written: the first shown from it.
+  [[nodiscard]] bool holds(int i) const { return i == start_ && count_ > 0; }
+
+  // The groups from `i`, a group as written, to `end` at the most.
+  std::span<const TextView> from(int i, int end) {
+    if (i != start_ || end != end_) {
+      start_ = i;
+      end_ = end;
+      count_ = 0;
+      stopped_ = false;
+    }
+    while (!stopped_ && count_ < kGroupsAhead && start_ + count_ < end_) {
+      const GroupList::Entry& e = entries_.at(start_ + count_);
+      if (!e.as_written) {
+        stopped_ = true;  // a sentence: no group after it is shown
+        break;
+      }
+      views_[static_cast<std::size_t>(count_)] = e.text;
+      ++count_;
+    }
+    return {views_.data(), static_cast<std::size_t>(count_)};
+  }
+
+  // The group at the front was left as it is: the next call starts one further on.
+  void pass_one() { drop(1); }
+
+  // The `groups` at the front became one line in place of the first of them, and the
+  // others were erased: the groups after them, still as they were, now follow that line.
+  void read_as_one(int groups) {
+    drop(groups);
+    end_ -= groups - 1;
+  }
+
+  // The list changed: nothing shown so far still holds.
+  void forget() { start_ = -1; }
+
+ private:
+  void drop(int groups) {
+    const int kept = std::max(count_ - groups, 0);
+    std::copy(views_.begin() + (count_ - kept), views_.begin() + count_, views_.begin());
+    count_ = kept;
+    ++start_;
+  }
+
+  Entries& entries_;
+  std::array<TextView, kGroupsAhead> views_;
+  int start_ = -1;
+  int end_ = 0;
+  int count_ = 0;
+  bool stopped_ = false;
+};
+
+}  // namespace
+
+void decode_in_full(GroupList& groups) {
+  // The last remarks line, found when the walk comes to the first one; -1 before.
+  int remarks = -1;
+  Entries entries(groups);
+  Ahead ahead(entries);
+  Line& line = walk_line;
+  int size = groups.size();
+  for (int i = 0; i < size; ++i) {
+    if (!ahead.holds(i)) {
+      i = entries.first_not(i, size, is_kept_sentence);
+      if (i == size) break;
+      const GroupList::Entry& e = entries.at(i);
+      if (!e.as_written) {
+        const TextView origin = e.origin;
+        if (origin.front() == U'R') {
+          if (is_remarks_line(e)) {
+            if (remarks < i) remarks = last_remarks_line(entries, i, size);
+            groups.replace(i, kRemarksRead);
+          } else if (has_prefix(e.text, kRunwayRangeSentence)) {
+            // A runway-state group there is read as one.
+            if (const std::optional<Reading> reading = read_body_group({&origin, 1})) {
+              groups.replace(i, reading->line);
+            }
+          }
+        } else if (may_have_dropped_a_type(origin, e.text)) {
+          if (cloud_type_line(origin, line)) {
+            groups.insert(i + 1, line);
+            ++size;
+            entries.forget();
+            ahead.forget();
+            ++i;
+            if (i <= remarks) ++remarks;
+          }
+        }
+        continue;
+      }
+    }
+    // A group as written. A body group never reads across a remarks line (no sentence is
+    // shown); after the last one, a remark is tried first (CIS stations write runway-state
+    // groups there too).
+    const std::span<const TextView> shown = ahead.from(i, size);
+    int taken = remarks >= 0 && i > remarks ? read_remark(shown, line) : 0;
+    if (taken > 0) {
+      groups.replace(i, line);
+    } else if (std::optional<Reading> reading = read_body_group(shown)) {
+      groups.replace(i, reading->line);
+      recycle(std::move(reading->line));
+      taken = reading->groups;
+    } else {
+      ahead.pass_one();
+      continue;
+    }
+    ahead.read_as_one(taken);
+    if (taken > 1) {
+      for (int k = 1; k < taken; ++k) groups.erase(i + 1);
+      size -= taken - 1;
+      entries.forget();
+    }
+    if (i < remarks) remarks -= taken - 1;
+  }
+}
+
+}  // namespace vorlaks
