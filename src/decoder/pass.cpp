@@ -18,7 +18,9 @@ namespace vorlaks {
 
 namespace {
 
-void decode_groups(GroupList& groups, ReportValues& values, const PassOptions& options) {
+// The default mode's stages in their order; returns where the observation ends (the first
+// trend block or remarks), for the full mode.
+int decode_groups(GroupList& groups, ReportValues& values, const PassOptions& options) {
   const char32_t separator = options.decimal_separator;
   const int station = decode_report_types(groups, values.type);
   decode_station(groups, station, values.station);
@@ -29,13 +31,14 @@ void decode_groups(GroupList& groups, ReportValues& values, const PassOptions& o
   cursor = decode_runway_range(groups, cursor, separator);
 
   ScanRange range = mark_remarks(groups, cursor);
-  if (range.empty()) return;
+  if (range.empty()) return range.observed_end;
   decode_sky(groups, range, separator, values.clouds);
   decode_weather(groups, range, values.weather);
   decode_temperature(groups, range, values);
   decode_pressure(groups, range, separator, values);
   range = decode_wind_shear(groups, range);
   decode_trends(groups, range, separator);
+  return range.observed_end;
 }
 
 }  // namespace
@@ -50,14 +53,15 @@ PassOutcome run_pass(GroupList& groups, ReportValues& values, TextView report,
     decode_forecast(groups, options.on_notice);
     return {.error = std::nullopt, .forecast = true};
   }
+  int observed_end = 0;
   try {
-    decode_groups(groups, values, options);
+    observed_end = decode_groups(groups, values, options);
   } catch (const DecodeFailure& failure) {
     // A report a default stage stops on stops in both modes, where it stopped.
     return {.error = failure.message()};
   }
   // The full mode reads what the default stages leave; it never stops.
-  if (options.mode == Mode::kFull) decode_in_full(groups);
+  if (options.mode == Mode::kFull) decode_in_full(groups, values, observed_end);
   return {};
 }
 

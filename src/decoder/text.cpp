@@ -254,6 +254,10 @@ std::optional<Text> height_from_feet(double feet) {
   return try_tens_text(round_half_even(feet / kFeetPerMetre / 10));
 }
 
+std::optional<Text> height_from_hundreds_of_feet(double hundreds) {
+  return height_from_feet(hundreds * 100);
+}
+
 std::optional<Text> range_from_feet(double feet) {
   return try_tens_text(truncate(feet / kFeetPerMetre / 10));
 }

@@ -112,6 +112,10 @@ inline constexpr double kHectopascalsPerInchOfMercury = 33.8639;
 // a value that is not finite.
 [[nodiscard]] std::optional<Text> height_from_feet(double feet);
 
+// Hundreds of feet, as cloud groups give heights, in the metres of height_from_feet:
+// height_from_hundreds_of_feet(20) == U"610".
+[[nodiscard]] std::optional<Text> height_from_hundreds_of_feet(double hundreds);
+
 // A distance in feet as metres cut toward zero to whole tens, as the runway-visual-range
 // stage writes it: range_from_feet(6000) == U"1820" (1828.8 m), range_from_feet(4000) ==
 // U"1210" (1219.2 m). Nothing for a value that is not finite.

@@ -1,6 +1,10 @@
 #include "decoder/forecast/elements.h"
 
-#include "decoder/full/words.h"
+#include <optional>
+
+#include "decoder/full/group_forms.h"
+#include "decoder/full/numbers.h"
+#include "decoder/full/reader_table.h"
 
 namespace vorlaks {
 
@@ -29,51 +33,50 @@ std::optional<Text> hour_text(TextView time) {
   return cat(day, U" числа в ", time, U":00");
 }
 
-std::optional<Reading> read_temperature(TextView group) {
+int read_temperature(Groups groups, Line& line) {
+  const TextView group = groups.front();
   for (const Named& kind : kTemperatureKinds) {
     if (!group.starts_with(kind.code)) continue;
     const TextView rest = group.substr(kind.code.size());
     const std::size_t slash = rest.find(U'/');
-    if (slash == TextView::npos) return std::nullopt;
+    if (slash == TextView::npos) return 0;
     const TextView value = rest.substr(0, slash);
     const TextView digits = value.starts_with(U'M') ? value.substr(1) : value;
     const auto degrees = m_signed_value(value);
-    if (!degrees || digits.size() > 2) return std::nullopt;
+    if (!degrees || digits.size() > 2) return 0;
     const auto when = hour_text(rest.substr(slash + 1));
-    if (!when) return std::nullopt;
-    return Reading{cat(kind.name, integer_text(std::int64_t{*degrees}), U" гр. ", *when, U".")};
+    if (!when) return 0;
+    return write_line(line, 1, kind.name, Figures::whole(*degrees), U" гр. ", *when, U".");
   }
-  return std::nullopt;
+  return 0;
 }
 
 // ---- Wind shear ----
 
 // "WS020/27045KT": the top of the layer of shear in hundreds of feet, and the wind there.
-std::optional<Reading> read_wind_shear(TextView group) {
-  if (group.size() < 7 || group[5] != U'/') return std::nullopt;
-  const auto hundreds = digits_value(group.substr(2, 3));
-  if (!hundreds) return std::nullopt;
-  const auto metres = height_from_feet(*hundreds * 100.0);
-  const TextView wind = group.substr(6);
-  if (!metres || !is_wind(wind)) return std::nullopt;
-  const auto words = wind_line(cat(U"Сдвиг ветра на высоте ", *metres, U" м: ветер"), wind);
-  if (!words) return std::nullopt;
-  return Reading{cat(*words, U".")};
+int read_wind_shear_aloft(Groups groups, Line& line) {
+  const TextView group = groups.front();
+  if (group.size() < 7 || group[5] != U'/' || !group.starts_with(U"WS")) return 0;
+  const auto metres = hundreds_text(group.substr(2, 3));
+  if (!metres) return 0;
+  const auto words =
+      wind_line(cat(U"Сдвиг ветра на высоте ", *metres, U" м: ветер"), group.substr(6));
+  if (!words) return 0;
+  line.assign(*words);
+  return end_line(line, 1);
 }
 
 // ---- Lowest pressure ----
 
-std::optional<Reading> read_lowest_pressure(TextView group) {
-  if (group.size() != 10 || !group.starts_with(U"QNH") || !group.ends_with(U"INS")) {
-    return std::nullopt;
-  }
+int read_lowest_pressure(Groups groups, Line& line) {
+  const TextView group = groups.front();
+  if (group.size() != 10 || !group.starts_with(U"QNH") || !group.ends_with(U"INS")) return 0;
   const auto hundredths = digits_value(group.substr(3, 4));
-  if (!hundredths) return std::nullopt;
-  const double hectopascals =
-      *hundredths / 100.0 * kMillimetresPerInch * kHectopascalsPerMillimetreOfMercury;
-  // Four digits always give a finite value.
-  return Reading{
-      cat(U"Минимальное приведённое давление ", *decimal_text(hectopascals, 0), U" мБар.")};
+  if (!hundredths) return 0;
+  const double hectopascals = *hundredths / 100.0 * kHectopascalsPerInchOfMercury;
+  // Four digits always give a pressure that fits the figures.
+  return write_line(line, 1, U"Минимальное приведённое давление ",
+                    Figures::rounded(hectopascals, 0), U" мБар.");
 }
 
 // ---- Icing and turbulence ----
@@ -108,8 +111,9 @@ constexpr TextView kTurbulence[] = {
 constexpr TextView kExtremeTurbulence = U"Экстремальная турбулентность";
 
 // "620258": the kind, a base of 025 hundreds of feet and a layer 8 thousand feet thick.
-std::optional<Reading> read_layer(TextView group) {
-  if (group.size() != 6) return std::nullopt;
+int read_icing_or_turbulence(Groups groups, Line& line) {
+  const TextView group = groups.front();
+  if (group.size() != 6) return 0;
   const char32_t kind = group[1];
   TextView words;
   if (kind >= U'0' && kind <= U'9') {
@@ -117,37 +121,32 @@ std::optional<Reading> read_layer(TextView group) {
   } else if (kind == U'X' && group[0] == U'5') {
     words = kExtremeTurbulence;
   } else {
-    return std::nullopt;
+    return 0;
   }
-  const auto base = digits_value(group.substr(2, 3));
+  const TextView base = group.substr(2, 3);
+  const auto base_metres = hundreds_text(base);
   const auto thousands = digits_value(group.substr(5, 1));
-  if (!base || !thousands || *thousands == 0) return std::nullopt;
+  if (!base_metres || !thousands || *thousands == 0) return 0;
   const auto thickness = height_from_feet(*thousands * 1000.0);
-  if (*base == 0) {
-    return Reading{cat(words, U", нижняя граница слоя у земли, толщина слоя ", *thickness, U" м.")};
+  if (same(base, U"000")) {
+    return write_line(line, 1, words, U", нижняя граница слоя у земли, толщина слоя ", *thickness,
+                      U" м.");
   }
-  return Reading{cat(words, U", нижняя граница слоя ", *height_from_feet(*base * 100.0),
-                     U" м, толщина слоя ", *thickness, U" м.")};
+  return write_line(line, 1, words, U", нижняя граница слоя ", *base_metres, U" м, толщина слоя ",
+                    *thickness, U" м.");
 }
+
+// The readers in the order they are asked for a group that starts with a character of theirs.
+constexpr ReaderRow<LineReader> kReaders[] = {
+    {U"T", read_temperature},
+    {U"W", read_wind_shear_aloft, 7},
+    {U"Q", read_lowest_pressure, 10, 10},
+    {U"56", read_icing_or_turbulence, 6, 6},
+};
+constexpr ReaderTable kReaderTable(kReaders);
 
 }  // namespace
 
-std::optional<Reading> read_forecast_element(std::span<const TextView> groups) {
-  if (groups.empty() || groups.front().empty()) return std::nullopt;
-  const TextView group = groups.front();
-  switch (group.front()) {
-    case U'T':
-      return read_temperature(group);
-    case U'W':
-      return group.starts_with(U"WS") ? read_wind_shear(group) : std::nullopt;
-    case U'Q':
-      return read_lowest_pressure(group);
-    case U'5':
-    case U'6':
-      return read_layer(group);
-    default:
-      return std::nullopt;
-  }
-}
+int read_forecast_element(Groups groups, Line& line) { return kReaderTable.read(groups, line); }
 
 }  // namespace vorlaks

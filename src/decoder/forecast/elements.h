@@ -2,15 +2,12 @@
 // groups of the North-American military practice (lowest pressure, icing, turbulence).
 #pragma once
 
-#include <optional>
-#include <span>
-
 #include "decoder/forecast/room.h"
-#include "decoder/full/words.h"
+#include "decoder/full/line.h"
 
 namespace vorlaks {
 
-// Reads the group at the front of `groups`, one line for one group:
+// Reads the group at the front of `groups` into `line` (see line.h), one line for one group:
 //   TX12/1514Z, TNM03/1605Z: the highest and lowest temperature and when they are expected
 //     ("Максимальная температура 12 гр. 15 числа в 14:00.", "Минимальная температура -3 гр.
 //     16 числа в 05:00."); T26/1415Z and TM05/20Z, the older forms of one temperature at a
@@ -24,6 +21,6 @@ namespace vorlaks {
 //     (620258 -> "Слабое обледенение в облаках, нижняя граница слоя 760 м, толщина слоя
 //     2440 м.").
 // Nothing for any other group, or one of these forms that is malformed.
-[[nodiscard]] std::optional<Reading> read_forecast_element(std::span<const TextView> groups);
+[[nodiscard]] int read_forecast_element(Groups groups, Line& line);
 
 }  // namespace vorlaks

@@ -4,12 +4,14 @@
 #include <span>
 #include <vector>
 
-#include "decoder/failure.h"
 #include "decoder/forecast/elements.h"
 #include "decoder/forecast/notes.h"
 #include "decoder/forecast/periods.h"
 #include "decoder/full/body_readers.h"
+#include "decoder/full/clock.h"
+#include "decoder/full/group_forms.h"
 #include "decoder/full/remark_readers.h"
+#include "decoder/full/stage_runner.h"
 #include "decoder/stages/sky.h"
 #include "decoder/stages/visibility.h"
 #include "decoder/stages/weather.h"
@@ -46,6 +48,10 @@ constexpr std::size_t kGroupsAhead = 8;
 // only, so the decimal separator never matters to them.
 constexpr char32_t kSeparator = U'.';
 
+// The line of each reading, written in room that one forecast after another on the same
+// thread keeps.
+thread_local Line forecast_line;
+
 bool is_capital(char32_t c) { return c >= U'A' && c <= U'Z'; }
 
 // Whether a word of kWords may begin with `c`.
@@ -78,36 +84,38 @@ bool is_visibility_metres(TextView group) {
 // type or none. The sky stage reads only these: a base of two digits or a type it does not
 // know would otherwise be read as something else.
 bool is_cloud_layer(TextView group) {
-  if (group.size() < 6) return false;
-  const TextView amount = group.substr(0, 3);
-  if (amount != U"FEW" && amount != U"SCT" && amount != U"BKN" && amount != U"OVC") return false;
-  if (!all_digits(group.substr(3, 3))) return false;
-  const TextView type = group.substr(6);
+  const auto cloud = cloud_group(group);
+  if (!cloud || same(cloud->amount, U"///") || !cloud->base) return false;
+  const TextView type = cloud->rest;
   return type.empty() || type == U"CB" || type == U"TCU" || type == U"///";
+}
+
+// "P" or "M" before a number: the bound it sets, and the number after it.
+Bound cut_bound(TextView& number) {
+  const Bound bound = bound_of(number.empty() ? U'\0' : number.front());
+  if (bound != Bound::kNone) number.remove_prefix(1);
+  return bound;
 }
 
 // "10KM", "M5KM", "P10KM". The report pass writes these in the same words, but it loses
 // "more than" before a single digit (P5KM).
-std::optional<Reading> read_kilometres(TextView group) {
-  if (!group.ends_with(U"KM")) return std::nullopt;
+int read_kilometres(Groups groups, Line& line) {
+  const TextView group = groups.front();
+  if (!group.ends_with(U"KM")) return 0;
   TextView number = group.substr(0, group.size() - 2);
-  TextView lead = U"Видимость ";
-  if (number.starts_with(U'M') || number.starts_with(U'P')) {
-    lead = number.front() == U'M' ? U"Видимость менее " : U"Видимость более ";
-    number.remove_prefix(1);
-  }
-  if (number.size() > 2 || !all_digits(number)) return std::nullopt;
-  return Reading{cat(lead, number, U" км.")};
+  const Bound bound = cut_bound(number);
+  if (number.size() > 2 || !all_digits(number)) return 0;
+  return write_line(line, 1, U"Видимость ", bound_words(bound), number, U" км.");
 }
 
 // "P6SM", "2SM", "1/2SM", "M1/4SM", and "1" followed by "1/2SM". The report pass writes
 // these with the same numbers, but it loses "more than" in P6SM, which a forecast for an
 // aerodrome in good weather nearly always holds.
-std::optional<Reading> read_miles(std::span<const TextView> groups) {
+int read_miles(Groups groups, Line& line) {
   constexpr TextView kMiles = U"SM";
   TextView whole;
   TextView fraction;
-  TextView lead = U"Видимость ";
+  Bound bound = Bound::kNone;
   int count = 1;
   if (is_miles_and_fraction(groups)) {
     whole = groups[0];
@@ -115,17 +123,36 @@ std::optional<Reading> read_miles(std::span<const TextView> groups) {
     count = 2;
   } else if (is_statute_miles(groups.front())) {
     TextView miles = groups.front().substr(0, groups.front().size() - kMiles.size());
-    if (miles.starts_with(U'M') || miles.starts_with(U'P')) {
-      lead = miles.front() == U'M' ? U"Видимость менее " : U"Видимость более ";
-      miles.remove_prefix(1);
-    }
+    bound = cut_bound(miles);
     (miles.find(U'/') == TextView::npos ? whole : fraction) = miles;
   } else {
-    return std::nullopt;
+    return 0;
   }
   const auto distance = miles_text(whole, fraction);
-  if (!distance) return std::nullopt;
-  return Reading{cat(lead, *distance, U"."), count};
+  if (!distance) return 0;
+  return write_line(line, count, U"Видимость ", bound_words(bound), *distance, U".");
+}
+
+// The report pass's stages on the one group at the front of a list of their own: what a
+// forecast expects is no observation, so their values go nowhere.
+void decode_wind_at_front(GroupList& groups) {
+  WindValues expected;
+  static_cast<void>(decode_wind(groups, 0, kSeparator, expected));
+}
+void decode_variable_direction_at_front(GroupList& groups) {
+  static_cast<void>(decode_variable_direction(groups, 0));
+}
+void decode_visibility_at_front(GroupList& groups) {
+  VisibilityValues expected;
+  static_cast<void>(decode_visibility(groups, 0, kSeparator, expected));
+}
+void decode_sky_at_front(GroupList& groups) {
+  std::vector<CloudLayer> expected;
+  decode_sky(groups, ScanRange{0, 1, 0}, kSeparator, expected);
+}
+void decode_weather_at_front(GroupList& groups) {
+  std::vector<TextView> expected;
+  decode_weather(groups, ScanRange{0, 1, 0}, expected);
 }
 
 // One forecast, group by group. `k_` walks the groups as written, which stay valid whatever
@@ -180,7 +207,8 @@ class ForecastWalk {
     if (k_ < end_) {
       if (const auto form = period_form_of(input_[k_])) {
         form_ = *form;
-        write_line(*read_validity(input_[k_]));
+        static_cast<void>(read_validity(input_[k_], line_));
+        write_line(TextView(line_));
       }
     }
   }
@@ -212,99 +240,69 @@ class ForecastWalk {
     }
     const std::span<const TextView> ahead(input_.data() + k_, std::min(kGroupsAhead, end_ - k_));
     if (in_remarks_) {
-      std::optional<Reading> remark = read_forecast_note(ahead);
-      if (!remark) remark = read_remark(ahead);
-      if (remark) {
-        write(*remark);
-      } else {
-        leave();  // free text
-      }
+      if (write(read_forecast_note(ahead, line_)) || write(read_remark(ahead, line_))) return;
+      leave();  // free text
       return;
     }
-    if (const auto change = read_change(ahead, form_)) {
-      groups_.replace(out_, change->line);
-      return consumed(change->groups);
-    }
+    if (write(read_change(ahead, line_, form_))) return;
     if (const Named* word = starts_a_word(group.front()) ? word_of(group) : nullptr) {
       // An AMD may begin a note ("AMD NOT SKED").
-      if (auto note = group == U"AMD" ? read_forecast_note(ahead) : std::nullopt) {
-        return write(*note);
-      }
+      if (group == U"AMD" && write(read_forecast_note(ahead, line_))) return;
       return write_line(word->name);
     }
     if (group == U"RMK") {
       in_remarks_ = true;
       return write_line(kRemarksRead);
     }
-    if (auto note = read_forecast_note(ahead)) return write(*note);
-    if (auto element = read_forecast_element(ahead)) return write(*element);
-    if (read_by_report_stages(ahead)) return;
-    if (auto miles = read_miles(ahead)) return write(*miles);
-    if (auto kilometres = read_kilometres(group)) return write(*kilometres);
-    if (auto body = read_body_group(ahead)) return write(*body);
+    if (write(read_forecast_note(ahead, line_)) || write(read_forecast_element(ahead, line_)) ||
+        read_by_report_stages(ahead) || write(read_miles(ahead, line_)) ||
+        write(read_kilometres(ahead, line_)) || write(read_body_group(ahead, line_, expected_))) {
+      return;
+    }
     leave();
   }
 
-  // The groups that reports hold as well, read by the report pass's own decoders where the
-  // entry stands, and checked first to be of their exact form.
-  bool read_by_report_stages(std::span<const TextView> ahead) {
+  // The groups that reports hold as well, read by the report pass's own stages, and checked
+  // first to be of their exact form.
+  bool read_by_report_stages(Groups ahead) {
     const TextView group = ahead.front();
     const char32_t first = group.front();
     const bool digit = is_digit(first);
     if ((digit || first == U'V' || first == U'/') && is_wind(group)) {
-      return by_stage(
-          [&] { static_cast<void>(decode_wind(groups_, out_, kSeparator, expected_.wind)); });
+      return write(read_by_stage(ahead, 1, decode_wind_at_front, line_));
     }
     if ((digit && is_visibility_metres(group)) || group == U"CAVOK") {
-      return by_stage([&] {
-        static_cast<void>(decode_visibility(groups_, out_, kSeparator, expected_.visibility));
-      });
+      return write(read_by_stage(ahead, 1, decode_visibility_at_front, line_));
     }
     if (group == U"WND" && ahead.size() > 1) {
       // "WND 060V140", "WND 33009KT": the word only says that the group after it is a wind.
       const TextView wind = ahead[1];
-      if (!is_variable_direction(wind) && !is_wind(wind)) return false;
-      groups_.erase(out_);
-      ++k_;
-      return by_stage([&] {
-        static_cast<void>(is_wind(wind) ? decode_wind(groups_, out_, kSeparator, expected_.wind)
-                                        : decode_variable_direction(groups_, out_));
-      });
+      const Groups after = ahead.subspan(1);
+      const int taken = is_wind(wind) ? read_by_stage(after, 1, decode_wind_at_front, line_)
+                        : is_variable_direction(wind)
+                            ? read_by_stage(after, 1, decode_variable_direction_at_front, line_)
+                            : 0;
+      return taken != 0 && write(taken + 1);
     }
-    const ScanRange here{out_, out_ + 1};
     if (is_cloud_layer(group) || group == U"SKC" || group == U"CLR") {
-      if (!by_stage([&] { decode_sky(groups_, here, kSeparator, expected_.clouds); })) return false;
+      if (!write(read_by_stage(ahead, 1, decode_sky_at_front, line_))) return false;
       // The sky sentence gives the amount and the base; the type is a line of its own.
-      if (const auto type = group.size() > 6 ? cloud_type_line(group) : std::nullopt) {
-        groups_.insert(out_, *type);
+      if (group.size() > 6 && cloud_type_line(group, line_)) {
+        groups_.insert(out_, line_);
         ++out_;
       }
       return true;
     }
-    return by_stage([&] { decode_weather(groups_, here, expected_.weather); });
+    return write(read_by_stage(ahead, 1, decode_weather_at_front, line_));
   }
 
-  // Runs a report pass's decoder on the entry of the current group; true when it rewrote it.
-  // Those decoders stop a report on a malformed group; a forecast goes on with the group as
-  // written.
-  template <typename Stage>
-  bool by_stage(const Stage& stage) {
-    try {
-      stage();
-    } catch (const DecodeFailure&) {
-      groups_.replace(out_, input_[k_]);
-      return false;
-    }
-    if (groups_.read(out_) == input_[k_]) return false;
-    ++out_;
-    ++k_;
+  // The line in place of the current group and the `taken` - 1 groups after it; false for
+  // none.
+  bool write(int taken) {
+    if (taken == 0) return false;
+    groups_.replace(out_, line_);
+    consumed(taken);
     return true;
-  }
-
-  // The line of `reading` in place of the current group and the groups it stands for.
-  void write(const Reading& reading) {
-    groups_.replace(out_, reading.line);
-    consumed(reading.groups);
   }
 
   // The pieces joined, one line in place of the current group.
@@ -340,8 +338,9 @@ class ForecastWalk {
   PeriodForm form_ = PeriodForm::kDayHour;
   bool in_remarks_ = false;
   Text left_;
-  // What the report stages read from a forecast's groups: a forecast is no observation, so it
-  // has no values, and these go nowhere.
+  Line& line_ = forecast_line;
+  // What the readers read of a forecast's groups: a forecast is no observation, so it has no
+  // values, and these go nowhere.
   ReportValues expected_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "decoder/full/clock.h"
+
 namespace vorlaks {
 
 namespace {
@@ -45,15 +47,15 @@ TextView without_stop(TextView group) {
 
 }  // namespace
 
-std::optional<Reading> read_forecast_note(std::span<const TextView> groups) {
-  if (groups.empty() || groups.front().empty()) return std::nullopt;
+int read_forecast_note(Groups groups, Line& line) {
+  if (groups.empty() || groups.front().empty()) return 0;
   // Most groups are no note's first word: its first character tells most of them.
   const TextView first = groups.front();
   const char32_t c = first.front();
   if ((c != U'A' && c != U'N' && c != U'F' && c != U'W') ||
       (first != U"AMD" && first != U"NXT" && first != U"FCST" && first != U"WND" &&
        first != U"AUTOMATED")) {
-    return std::nullopt;
+    return 0;
   }
   for (const Note& note : kNotes) {
     const std::size_t n = word_count(note);
@@ -65,13 +67,13 @@ std::optional<Reading> read_forecast_note(std::span<const TextView> groups) {
       matches = group == note.words[i];
     }
     if (!matches) continue;
-    if (!note.timed) return Reading{Text(note.line), static_cast<int>(n)};
-    if (groups.size() == n) return std::nullopt;
+    if (!note.timed) return write_line(line, static_cast<int>(n), note.line);
+    if (groups.size() == n) return 0;
     const auto time = day_time(without_stop(groups[n]));
-    if (!time) return std::nullopt;
-    return Reading{cat(note.line, *time, U"."), static_cast<int>(n + 1)};
+    if (!time) return 0;
+    return write_line(line, static_cast<int>(n + 1), note.line, *time, U".");
   }
-  return std::nullopt;
+  return 0;
 }
 
 }  // namespace vorlaks

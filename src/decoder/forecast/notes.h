@@ -2,16 +2,13 @@
 // forecast: about its amendments, the next forecast, and what it is based on.
 #pragma once
 
-#include <optional>
-#include <span>
-
 #include "decoder/forecast/room.h"
-#include "decoder/full/words.h"
+#include "decoder/full/line.h"
 
 namespace vorlaks {
 
-// Reads the note that starts with the first of `groups`, one line for all its groups; a last
-// group that ends a sentence with "." is read without it:
+// Reads the note that starts with the first of `groups` into `line` (see line.h), one line
+// for all its groups; a last group that ends a sentence with "." is read without it:
 //   AMD NOT SKED -> "Уточнения прогноза не планируются.", 3 groups;
 //   AMD LTD TO CLD VIS AND WIND -> "Прогноз уточняется только по облачности, видимости и
 //     ветру.", 7 groups;
@@ -21,6 +18,6 @@ namespace vorlaks {
 //   FCST BASED ON AUTO OBS. -> "Прогноз составлен по данным автоматических наблюдений.";
 //   FCST NOT AVBL DUE NO OBS, WND SENSORS INOP, AUTOMATED SENSOR METWATCH.
 // Nothing when the groups begin no note of these, or a time in it is malformed.
-[[nodiscard]] std::optional<Reading> read_forecast_note(std::span<const TextView> groups);
+[[nodiscard]] int read_forecast_note(Groups groups, Line& line);
 
 }  // namespace vorlaks

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "decoder/full/clock.h"
+#include "decoder/full/numbers.h"
+
 namespace vorlaks {
 
 namespace {
@@ -31,7 +34,7 @@ struct Moment {
   TextView hour;
 };
 
-void append_moment(PeriodLine& line, Moment m) {
+void append_moment(Line& line, Moment m) {
   if (!m.day.empty()) {
     line.append(m.day);
     line.append(U" числа ");
@@ -73,7 +76,7 @@ std::optional<Period> validity_of(TextView group) {
 }
 
 // " с 15 числа 14:00 до 15 числа 18:00"
-void append_period(PeriodLine& line, const Period& p) {
+void append_period(Line& line, const Period& p) {
   line.append(U" с ");
   append_moment(line, p.from);
   line.append(U" до ");
@@ -81,7 +84,7 @@ void append_period(PeriodLine& line, const Period& p) {
 }
 
 // "FM151430" -> "С 15 числа 14:30:", "FM1430" -> "С 14:30:"; false for a malformed group.
-bool append_from(TextView group, PeriodLine& line) {
+bool append_from(TextView group, Line& line) {
   TextView rest = group.substr(2);
   TextView day;
   if (rest.size() == 6) {
@@ -89,12 +92,9 @@ bool append_from(TextView group, PeriodLine& line) {
     if (!is_day(day)) return false;
     rest.remove_prefix(2);
   }
-  if (rest.size() != 4) return false;
+  if (!is_clock(rest)) return false;
   const TextView hour = rest.substr(0, 2);
   const TextView minute = rest.substr(2, 2);
-  if (!is_hour(hour) || !two_digits_in(minute, 0, 59) || (hour == U"24" && minute != U"00")) {
-    return false;
-  }
   line.append(U"С ");
   if (!day.empty()) {
     line.append(day);
@@ -124,20 +124,13 @@ TextView probability_of(TextView group) {
 
 }  // namespace
 
-void PeriodLine::append(TextView piece) {
-  const std::size_t n = std::min(piece.size(), chars_.size() - size_);
-  std::copy_n(piece.begin(), n, chars_.begin() + static_cast<std::ptrdiff_t>(size_));
-  size_ += n;
-}
-
-std::optional<PeriodLine> read_validity(TextView group) {
+bool read_validity(TextView group, Line& line) {
   const auto period = validity_of(group);
-  if (!period) return std::nullopt;
-  std::optional<PeriodLine> line(std::in_place);
-  line->append(U"Срок действия");
-  append_period(*line, *period);
-  line->append(U".");
-  return line;
+  if (!period) return false;
+  line.assign(U"Срок действия");
+  append_period(line, *period);
+  line.append(U".");
+  return true;
 }
 
 std::optional<PeriodForm> period_form_of(TextView group) {
@@ -145,27 +138,21 @@ std::optional<PeriodForm> period_form_of(TextView group) {
   return group.size() == 6 ? PeriodForm::kHour : PeriodForm::kDayHour;
 }
 
-std::optional<ChangeReading> read_change(std::span<const TextView> groups, PeriodForm form) {
-  if (groups.empty() || groups.front().empty()) return std::nullopt;
+int read_change(Groups groups, Line& line, PeriodForm form) {
+  if (groups.empty() || groups.front().empty()) return 0;
   const TextView first = groups.front();
   // Only the first character is tested before anything else: most groups are none of these.
   const char32_t c = first.front();
-  if (c != U'F' && c != U'P' && c != U'B' && c != U'T' && c != U'I') return std::nullopt;
-  // Built where it is returned: a line is a few hundred bytes, too many to copy.
-  std::optional<ChangeReading> result(std::in_place);
-  ChangeReading& reading = *result;
-  PeriodLine& line = reading.line;
-  if (first.size() >= 6 && first.starts_with(U"FM")) {
-    if (!append_from(first, line)) return std::nullopt;
-    return result;
-  }
+  if (c != U'F' && c != U'P' && c != U'B' && c != U'T' && c != U'I') return 0;
+  line.clear();
+  if (first.size() >= 6 && first.starts_with(U"FM")) return append_from(first, line) ? 1 : 0;
 
   std::size_t count = 0;
   const TextView probability = probability_of(first);
   if (!probability.empty()) ++count;
   const Indicator* indicator = count < groups.size() ? indicator_of(groups[count]) : nullptr;
   if (indicator != nullptr) ++count;
-  if (count == 0) return std::nullopt;
+  if (count == 0) return 0;
 
   if (probability.empty()) {
     line.append(indicator->opening);
@@ -182,8 +169,7 @@ std::optional<ChangeReading> read_change(std::span<const TextView> groups, Perio
     }
   }
   line.append(U":");
-  reading.groups = static_cast<int>(count);
-  return result;
+  return static_cast<int>(count);
 }
 
 }  // namespace vorlaks

@@ -6,12 +6,10 @@
 // 24:00. Readers never throw; a group they cannot read stays as written.
 #pragma once
 
-#include <array>
 #include <optional>
-#include <span>
 
 #include "decoder/forecast/room.h"
-#include "decoder/full/words.h"
+#include "decoder/full/line.h"
 
 namespace vorlaks {
 
@@ -20,37 +18,19 @@ namespace vorlaks {
 // groups as hours alone ("TEMPO 1418").
 enum class PeriodForm { kDayHour, kHour };
 
-// A line of a forecast's times, built in place: a forecast has several of them, and they
-// are short, so none costs an allocation. A piece that would make it longer than it can
-// hold is cut (no line of these readers comes near it).
-class PeriodLine {
- public:
-  // Written out, so that even a value-initialized line leaves its characters unset rather
-  // than zero them: only the first size_ of them are ever read.
-  PeriodLine() {}
-  void append(TextView piece);
-
-  // Not explicit: a piece of a line like any text.
-  operator TextView() const { return {chars_.data(), size_}; }
-
- private:
-  std::array<char32_t, 96> chars_;
-  std::size_t size_ = 0;
-};
-
-// The validity period of the forecast, one line:
-// read_validity(U"1512/1618") == U"Срок действия с 15 числа 12:00 до 16 числа 18:00.",
-// read_validity(U"151218") == U"Срок действия с 15 числа 12:00 до 18:00.". Days run from 01
-// to 31 and hours from 00 to 24; nothing for any other group.
-[[nodiscard]] std::optional<PeriodLine> read_validity(TextView group);
+// The validity period of the forecast, one line written into `line`; whether the group is one:
+// for U"1512/1618" "Срок действия с 15 числа 12:00 до 16 числа 18:00.", for U"151218" "Срок
+// действия с 15 числа 12:00 до 18:00.". Days run from 01 to 31 and hours from 00 to 24.
+[[nodiscard]] bool read_validity(TextView group, Line& line);
 
 // The form of periods that a validity group sets for the forecast after it; nothing for a
 // group that is no validity period of either form.
 [[nodiscard]] std::optional<PeriodForm> period_form_of(TextView group);
 
-// Reads the change group at the front of `groups`: a change indicator (BECMG, TEMPO, INTER),
-// a probability (PROB30, PROB40; alone or before TEMPO or INTER) and the period after them
-// make one line that ends with a colon and heads the groups that follow:
+// Reads the change group at the front of `groups` into `line`, as line.h has readers read: a
+// change indicator (BECMG, TEMPO, INTER), a probability (PROB30, PROB40; alone or before TEMPO
+// or INTER) and the period after them make one line that ends with a colon and heads the
+// groups that follow:
 //   {U"TEMPO", U"1514/1518"} -> "Временами с 15 числа 14:00 до 15 числа 18:00:", 2 groups;
 //   {U"PROB30", U"TEMPO", U"1514/1518"} ->
 //     "Вероятность 30 %, временами с 15 числа 14:00 до 15 числа 18:00:", 3 groups;
@@ -58,11 +38,6 @@ class PeriodLine {
 //   {U"FM151430"} -> "С 15 числа 14:30:"; {U"FM1430"} -> "С 14:30:".
 // A period that is missing or malformed is left to the group after: {U"TEMPO", U"9999"}
 // gives "Временами:" for the one group. Nothing when the first group is none of these.
-struct ChangeReading {
-  PeriodLine line;
-  int groups = 1;
-};
-[[nodiscard]] std::optional<ChangeReading> read_change(std::span<const TextView> groups,
-                                                       PeriodForm form);
+[[nodiscard]] int read_change(Groups groups, Line& line, PeriodForm form);
 
 }  // namespace vorlaks

@@ -1,12 +1,15 @@
 #include "decoder/full/body_readers.h"
 
 #include <algorithm>
-#include <array>
 
-#include "decoder/failure.h"
+#include "decoder/full/group_forms.h"
+#include "decoder/full/names.h"
+#include "decoder/full/numbers.h"
+#include "decoder/full/reader_table.h"
+#include "decoder/full/runway_range_reader.h"
 #include "decoder/full/runway_state_reader.h"
+#include "decoder/full/stage_runner.h"
 #include "decoder/full/weather_reader.h"
-#include "decoder/group_list.h"
 #include "decoder/stages/sky.h"
 #include "decoder/stages/visibility.h"
 #include "decoder/stages/wind.h"
@@ -17,35 +20,24 @@ using namespace std::string_view_literals;
 
 namespace {
 
-// ---- Small tests on characters ----
-
-bool all_slashes(TextView t) {
-  for (const char32_t c : t) {
-    if (c != U'/') return false;
-  }
-  return !t.empty();
-}
-
-// One line for one group: the pieces joined, in a buffer kept from an earlier line.
-template <typename... Pieces>
-std::optional<Reading> line(const Pieces&... pieces) {
-  const std::array<TextView, sizeof...(Pieces)> views{piece(pieces)...};
-  std::size_t size = 0;
-  for (const TextView v : views) size += v.size();
-  Text text = line_buffer(size);
-  char32_t* out = text.data();
-  for (const TextView v : views) {
-    TextView::traits_type::copy(out, v.data(), v.size());
-    out += v.size();
-  }
-  return Reading{std::move(text)};
-}
-
 // A number as written, without its leading zeros: "0050" -> "50".
 Text number_text(TextView digits) {
   const auto value = digits_value(digits);
   return value ? integer_text(std::int64_t{*value}) : Text(digits);
 }
+
+// ---- Values of the observation ----
+
+// The wind or visibility that a reading gives, where the default mode has given none: where
+// both modes read one, they agree.
+void fill_wind(ReportValues& values, const WindValues& wind) {
+  if (!values.wind.variable && !values.wind.speed) values.wind = wind;
+}
+void fill_visibility(ReportValues& values, const VisibilityValues& visibility) {
+  if (!values.visibility.metres) values.visibility = visibility;
+}
+
+constexpr VisibilityValues kTenKilometresOrMore{10000, Bound::kMore};
 
 // ---- Words ----
 
@@ -104,12 +96,18 @@ constexpr TextView kCorrectionOrdinals[] = {
     U"шестое", U"седьмое", U"восьмое", U"девятое",   U"десятое",
 };
 
-const Named* find(std::span<const Named> table, TextView code) { return find_code(table, code); }
+int read_single_word(Groups groups, Line& line, ReportValues& values) {
+  const Named* word = find_code(std::span(kSingleWords), groups.front());
+  if (word == nullptr) return 0;
+  if (same(word->code, U"CAVOK"sv)) fill_visibility(values, kTenKilometresOrMore);
+  return write_line(line, 1, word->name);
+}
 
-std::optional<Reading> read_weather(TextView group) {
-  auto text = weather_line(group);
-  if (!text) return std::nullopt;
-  return Reading{std::move(*text)};
+int read_present_weather(Groups groups, Line& line, ReportValues& values) {
+  const int taken = read_weather(groups, line);
+  // Recent weather is none at the time of the observation.
+  if (taken != 0 && !has_prefix(groups.front(), U"RE"sv)) values.weather.push_back(groups.front());
+  return taken;
 }
 
 // ---- Fixed-position groups out of place ----
@@ -117,53 +115,54 @@ std::optional<Reading> read_weather(TextView group) {
 // After CCA or RTD the wind and the visibility stand one group later than the default mode
 // looks for them, and stay as written. A group checked to be exactly of its form is given to
 // the default mode's own stage, so that both modes word it alike.
-
-// The sentence that `stage` writes for the first `count` groups, on a list of their own.
-template <typename Stage>
-std::optional<Reading> read_as_default(std::span<const TextView> groups, int count, Stage stage) {
-  GroupList scratch;
-  for (int i = 0; i < count; ++i) scratch.append(groups[static_cast<std::size_t>(i)]);
-  try {
-    if (stage(scratch) != 1) return std::nullopt;
-  } catch (const DecodeFailure&) {
-    return std::nullopt;  // not met for groups of the forms above; kept as a guard
-  }
-  return Reading{Text(scratch.read(0)), count};
-}
-
-std::optional<Reading> read_out_of_place(std::span<const TextView> groups) {
+int read_out_of_place(Groups groups, Line& line, ReportValues& values) {
   const TextView group = groups.front();
-  // The groups checked above hold no decimal separator.
+  // The groups checked here hold no decimal separator.
   constexpr char32_t kSeparator = U'.';
-  WindValues wind;
-  VisibilityValues visibility;
   if (is_wind(group)) {
-    return read_as_default(groups, 1,
-                           [&](GroupList& g) { return decode_wind(g, 0, kSeparator, wind); });
+    WindValues wind;
+    const int taken = read_by_stage(
+        groups, 1, [&](GroupList& g) { static_cast<void>(decode_wind(g, 0, kSeparator, wind)); },
+        line);
+    if (taken != 0) fill_wind(values, wind);
+    return taken;
   }
   if (is_variable_direction(group)) {
-    return read_as_default(groups, 1, [](GroupList& g) { return decode_variable_direction(g, 0); });
+    return read_by_stage(
+        groups, 1, [](GroupList& g) { static_cast<void>(decode_variable_direction(g, 0)); }, line);
   }
-  const int count = is_statute_miles(group) ? 1 : is_miles_and_fraction(groups) ? 2 : 0;
-  if (count == 0) return std::nullopt;
-  return read_as_default(
-      groups, count, [&](GroupList& g) { return decode_visibility(g, 0, kSeparator, visibility); });
+  const std::size_t count = is_statute_miles(group) ? 1 : is_miles_and_fraction(groups) ? 2 : 0;
+  if (count == 0) return 0;
+  VisibilityValues visibility;
+  const int taken = read_by_stage(
+      groups, count,
+      [&](GroupList& g) { static_cast<void>(decode_visibility(g, 0, kSeparator, visibility)); },
+      line);
+  if (taken != 0) fill_visibility(values, visibility);
+  return taken;
 }
 
 // ---- Visibility ----
 
-// "9999NDV", "0700NE", "0750//", "0800", "M0400"; nothing for other groups.
-std::optional<Reading> read_visibility(TextView group) {
-  if (group.size() == 5 && (group[0] == U'M' || group[0] == U'P') && all_digits(group.substr(1))) {
-    return line(group[0] == U'M' ? U"Видимость менее " : U"Видимость более ",
-                number_text(group.substr(1)), U" м.");
+// "9999NDV", "0700NE", "0750//", "0800", "M0400".
+int read_body_visibility(Groups groups, Line& line, ReportValues& values) {
+  const TextView group = groups.front();
+  if (group.size() == 5 && bound_of(group[0]) != Bound::kNone && all_digits(group.substr(1))) {
+    const Bound bound = bound_of(group[0]);
+    fill_visibility(values, {digits_value(group.substr(1)), bound});
+    return write_line(line, 1, U"Видимость ", bound_words(bound), number_text(group.substr(1)),
+                      U" м.");
   }
-  if (group.size() < 4 || !all_digits(group.substr(0, 4))) return std::nullopt;
+  if (group.size() < 4 || !all_digits(group.substr(0, 4))) return 0;
   const TextView value = group.substr(0, 4);
   const TextView rest = group.substr(4);
   if (same(rest, U"NDV"sv)) {
-    if (same(value, U"9999"sv)) return line(U"Видимость более 10 км", kNoDirection);
-    return line(U"Видимость ", number_text(value), U" м", kNoDirection);
+    if (same(value, U"9999"sv)) {
+      fill_visibility(values, kTenKilometresOrMore);
+      return write_line(line, 1, U"Видимость более 10 км", kNoDirection);
+    }
+    fill_visibility(values, {digits_value(value), Bound::kNone});
+    return write_line(line, 1, U"Видимость ", number_text(value), U" м", kNoDirection);
   }
   // A second visibility group is the least visibility, with the direction it lies in.
   constexpr TextView kMinimum = U"Минимальная видимость ";
@@ -171,48 +170,36 @@ std::optional<Reading> read_visibility(TextView group) {
     // Alone, 9999 can only be the prevailing visibility; any other value must be one that
     // visibility is reported in (steps of 50 m to 800 m, of 100 m to 5 km, then of 1 km),
     // or it is some other number (a pressure without its Q).
-    if (same(value, U"9999"sv)) return line(U"Видимость более 10 км.");
-    if (!is_visibility_step(*digits_value(value))) return std::nullopt;
-    return line(kMinimum, number_text(value), U" м.");
+    if (same(value, U"9999"sv)) {
+      fill_visibility(values, kTenKilometresOrMore);
+      return write_line(line, 1, U"Видимость более 10 км.");
+    }
+    if (!is_visibility_step(*digits_value(value))) return 0;
+    return write_line(line, 1, kMinimum, number_text(value), U" м.");
   }
-  if (same(rest, U"//"sv)) return line(kMinimum, number_text(value), U" м", kNoDirection);
+  if (same(rest, U"//"sv))
+    return write_line(line, 1, kMinimum, number_text(value), U" м", kNoDirection);
   if (const auto direction = compass_name(rest)) {
-    return line(kMinimum, number_text(value), U" м в направлении на ", *direction, U".");
+    return write_line(line, 1, kMinimum, number_text(value), U" м в направлении на ", *direction,
+                      U".");
   }
-  return std::nullopt;
+  return 0;
 }
 
 // ---- Clouds ----
 
-// A cloud group taken apart: amount, named as the sky stage's sentences name it (nothing
-// when "///"), base in hundreds of feet (nothing when "///") and what follows them (a type,
-// "///" or nothing).
-struct Cloud {
-  std::optional<TextView> amount;
-  std::optional<std::int32_t> base;
-  TextView type;
-};
+// The cloud types that the values name: those that matter to aviation.
+TextView named_type(TextView type) {
+  return same(type, U"CB"sv) || same(type, U"TCU"sv) ? type : TextView{};
+}
 
-std::optional<Cloud> cloud_of(TextView group) {
-  if (group.size() < 5) return std::nullopt;
-  Cloud cloud;
-  const TextView amount = group.substr(0, 3);
-  if (!same(amount, U"///"sv)) {
-    cloud.amount = cloud_amount_name(amount);
-    if (!cloud.amount) return std::nullopt;
+// A cloud group whose type, if any, is one the full mode names, or "///".
+std::optional<CloudGroup> typed_cloud_group(TextView group) {
+  auto cloud = cloud_group(group);
+  if (!cloud) return std::nullopt;
+  if (!cloud->rest.empty() && !same(cloud->rest, U"///"sv) && !cloud_type_name(cloud->rest)) {
+    return std::nullopt;
   }
-  TextView rest = group.substr(3);
-  const TextView base = rest.substr(0, 3);
-  if (base.size() == 3 && all_digits(base)) {
-    cloud.base = digits_value(base);
-    rest.remove_prefix(3);
-  } else if (same(base, U"///"sv)) {
-    rest.remove_prefix(3);
-  } else if (cloud.amount) {
-    return std::nullopt;  // "///CB" gives no base; a group with an amount always does
-  }
-  if (!rest.empty() && !same(rest, U"///"sv) && !cloud_type_name(rest)) return std::nullopt;
-  cloud.type = rest;
   return cloud;
 }
 
@@ -223,58 +210,71 @@ Text type_sentence(TextView type) {
   return {};
 }
 
-std::optional<Reading> read_cloud(TextView group) {
-  const auto cloud = cloud_of(group);
-  if (!cloud) return std::nullopt;
-  if (cloud->amount) {
-    // A base that was measured is the default mode's sentence already.
-    if (cloud->base) return std::nullopt;
-    return line(*cloud->amount, U", нижняя кромка", kNotDetermined, type_sentence(cloud->type));
+// "BKN///", "///015", "//////CB", "//////": a cloud group of which something was not
+// observed; one that was observed whole is the default mode's sentence.
+int read_cloud(Groups groups, Line& line, ReportValues& values) {
+  const TextView group = groups.front();
+  const auto cloud = typed_cloud_group(group);
+  if (!cloud) return 0;
+  const bool observed_amount = !same(cloud->amount, U"///"sv);
+  if (observed_amount && cloud->base) return 0;
+  std::optional<int> height;
+  if (cloud->base) height = hundreds_of_feet_in_metres(*cloud->base);
+  values.clouds.push_back({group, cloud->amount, height, named_type(cloud->rest)});
+  if (observed_amount) {
+    return write_line(line, 1, *cloud_amount_name(cloud->amount), U", нижняя кромка",
+                      kNotDetermined, type_sentence(cloud->rest));
   }
   if (cloud->base) {
-    const auto metres = height_from_feet(*cloud->base * 100.0);
-    if (!metres) return std::nullopt;
-    return line(U"Количество облаков не определяется, нижняя кромка на ", *metres, U" м.",
-                type_sentence(cloud->type));
+    const auto metres = height_from_hundreds_of_feet(*cloud->base);
+    if (!metres) return 0;
+    return write_line(line, 1, U"Количество облаков не определяется, нижняя кромка на ", *metres,
+                      U" м.", type_sentence(cloud->rest));
   }
-  if (const auto name = cloud_type_name(cloud->type)) {
-    return line(capitalized(*name), U" облака, количество и высота не определены.");
+  if (const auto name = cloud_type_name(cloud->rest)) {
+    return write_line(line, 1, capitalized(*name), U" облака, количество и высота не определены.");
   }
-  return line(U"Облачность не определяется.");
+  return write_line(line, 1, U"Облачность не определяется.");
 }
 
 // ---- Vertical visibility ----
 
-std::optional<Reading> read_vertical_visibility(TextView group) {
-  if (group.size() != 5 || !has_prefix(group, U"VV"sv)) return std::nullopt;
+int read_vertical_visibility(Groups groups, Line& line, ReportValues& values) {
+  const TextView group = groups.front();
+  if (group.size() != 5 || !has_prefix(group, U"VV"sv)) return 0;
   const auto hundreds = digits_value(group.substr(2));
-  if (!hundreds) return std::nullopt;
+  if (!hundreds) return 0;
+  values.clouds.push_back({group, U"VV", hundreds_of_feet_in_metres(*hundreds), {}});
   // 000 is below the first step of 100 feet.
-  if (*hundreds == 0) return line(U"Вертикальная видимость менее 30 м.");
-  const auto metres = height_from_feet(*hundreds * 100.0);
-  if (!metres) return std::nullopt;
-  return line(U"Вертикальная видимость ", *metres, U" м.");
+  if (*hundreds == 0) return write_line(line, 1, U"Вертикальная видимость менее 30 м.");
+  const auto metres = height_from_hundreds_of_feet(*hundreds);
+  if (!metres) return 0;
+  return write_line(line, 1, U"Вертикальная видимость ", *metres, U" м.");
 }
 
 // ---- Colour states ----
 
-std::optional<Reading> read_colour(TextView group) {
-  const bool black = group.starts_with(kBlack);
+int read_colour(Groups groups, Line& line, ReportValues&) {
+  TextView group = groups.front();
+  const bool black = has_prefix(group, kBlack);
   if (black) group.remove_prefix(kBlack.size());
-  const Named* colour = find(kColours, group);
-  if (colour == nullptr) return std::nullopt;
-  return line(black ? kBlackOpening : U"", kColourOpening, colour->name, U".");
+  const Named* colour = find_code(std::span(kColours), group);
+  if (colour == nullptr) return 0;
+  return write_line(line, 1, black ? kBlackOpening : U"", kColourOpening, colour->name, U".");
 }
 
 // ---- Corrections ----
 
-std::optional<Reading> read_correction(TextView group) {
-  if (group.size() != 3 || !has_prefix(group, U"CC"sv)) return std::nullopt;
+// "CCA", "CCB": the first, second correction of the report.
+int read_correction_letter(Groups groups, Line& line, ReportValues&) {
+  const TextView group = groups.front();
+  if (group.size() != 3 || !has_prefix(group, U"CC"sv)) return 0;
   const char32_t letter = group[2];
-  if (letter < U'A') return std::nullopt;
+  if (letter < U'A') return 0;
   const auto index = static_cast<std::size_t>(letter - U'A');
-  if (index >= std::size(kCorrectionOrdinals)) return std::nullopt;
-  return line(U"Исправленное сообщение (", kCorrectionOrdinals[index], U" исправление).");
+  if (index >= std::size(kCorrectionOrdinals)) return 0;
+  return write_line(line, 1, U"Исправленное сообщение (", kCorrectionOrdinals[index],
+                    U" исправление).");
 }
 
 // ---- Rainfall ----
@@ -286,17 +286,18 @@ std::optional<double> rainfall_value(TextView t) {
   return point_value(t);
 }
 
-std::optional<Reading> read_rainfall(TextView group) {
-  if (!has_prefix(group, U"RF"sv)) return std::nullopt;
+int read_rainfall(Groups groups, Line& line, ReportValues&) {
+  const TextView group = groups.front();
+  if (!has_prefix(group, U"RF"sv)) return 0;
   const TextView amounts = group.substr(2);
   const std::size_t slash = amounts.find(U'/');
-  if (slash == TextView::npos) return std::nullopt;
+  if (slash == TextView::npos) return 0;
   const auto last_ten_minutes = rainfall_value(amounts.substr(0, slash));
   const auto since_nine = rainfall_value(amounts.substr(slash + 1));
-  if (!last_ten_minutes || !since_nine) return std::nullopt;
+  if (!last_ten_minutes || !since_nine) return 0;
   // At most nine digits before the point: always written.
-  return line(U"Осадки за последние 10 минут ", *decimal_text(*last_ten_minutes, 1),
-              U" мм, с 09:00 местного времени ", *decimal_text(*since_nine, 1), U" мм.");
+  return write_line(line, 1, U"Осадки за последние 10 минут ", *decimal_text(*last_ten_minutes, 1),
+                    U" мм, с 09:00 местного времени ", *decimal_text(*since_nine, 1), U" мм.");
 }
 
 // ---- The sea ----
@@ -323,136 +324,91 @@ Text sea_part_text(TextView sea) {
              U" (", kSeaStates[state], U")");
 }
 
-std::optional<Reading> read_sea(TextView group) {
+int read_sea(Groups groups, Line& line, ReportValues&) {
+  const TextView group = groups.front();
   if (same(group, U"W/////"sv) || same(group, U"W///S/"sv)) {
-    return line(U"Температура воды и состояние моря не определяются.");
+    return write_line(line, 1, U"Температура воды и состояние моря не определяются.");
   }
-  if (!has_prefix(group, U"W"sv)) return std::nullopt;
+  if (!has_prefix(group, U"W"sv)) return 0;
   // Two digits or two slashes, "M" before the digits below zero.
   const std::size_t temperature_size = has_prefix(group.substr(1), U"M"sv) ? 3 : 2;
   const TextView temperature = group.substr(1, temperature_size);
   const TextView rest = group.substr(1 + temperature.size());
-  if (!has_prefix(rest, U"/"sv) || !is_sea_part(rest.substr(1))) return std::nullopt;
+  if (!has_prefix(rest, U"/"sv) || !is_sea_part(rest.substr(1))) return 0;
   const TextView sea = rest.substr(1);
   if (same(temperature, U"//"sv)) {
-    return line(U"Температура воды не определяется, ", sea_part_text(sea), U".");
+    return write_line(line, 1, U"Температура воды не определяется, ", sea_part_text(sea), U".");
   }
   const auto degrees = m_signed_value(temperature);
-  if (!degrees || temperature.size() != temperature_size) return std::nullopt;
-  return line(U"Температура воды ", integer_text(std::int64_t{*degrees}), U" гр., ",
-              sea_part_text(sea), U".");
+  if (!degrees || temperature.size() != temperature_size) return 0;
+  return write_line(line, 1, U"Температура воды ", integer_text(std::int64_t{*degrees}), U" гр., ",
+                    sea_part_text(sea), U".");
 }
 
 // ---- Wind shear ----
 
-std::optional<Reading> read_wind_shear(std::span<const TextView> groups) {
-  if (groups.size() < 2 || groups[0] != U"WS") return std::nullopt;
+// "WS ALL RWY", "WS LDG RWY24", "WS TKOF RWY24", "WS R07", "WS RWY07".
+int read_runway_wind_shear(Groups groups, Line& line, ReportValues&) {
+  if (groups.size() < 2 || !same(groups[0], U"WS"sv)) return 0;
   const TextView second = groups[1];
-  const TextView third = groups.size() > 2 ? groups[2] : TextView{};
-  if (same(second, U"ALL"sv) && same(third, U"RWY"sv))
-    return Reading{Text(U"Сдвиг ветра на всех ВПП."), 3};
+  const TextView third = group_at(groups, 2);
+  if (same(second, U"ALL"sv) && same(third, U"RWY"sv)) {
+    return write_line(line, 3, U"Сдвиг ветра на всех ВПП.");
+  }
   if (same(second, U"LDG"sv) || same(second, U"TKOF"sv)) {
-    if (!has_prefix(third, U"RWY"sv)) return std::nullopt;
+    if (!has_prefix(third, U"RWY"sv)) return 0;
     const auto runway = runway_name(third.substr(3));
-    if (!runway) return std::nullopt;
-    return Reading{
-        cat(same(second, U"LDG"sv) ? U"Сдвиг ветра при посадке на " : U"Сдвиг ветра при взлёте с ",
-            *runway, U"."),
-        3};
+    if (!runway) return 0;
+    return write_line(
+        line, 3,
+        same(second, U"LDG"sv) ? U"Сдвиг ветра при посадке на " : U"Сдвиг ветра при взлёте с ",
+        *runway, U".");
   }
   const TextView designator = has_prefix(second, U"RWY"sv) ? second.substr(3)
                               : has_prefix(second, U"R"sv) ? second.substr(1)
                                                            : TextView{};
   const auto runway = runway_name(designator);
-  if (!runway) return std::nullopt;
-  return Reading{cat(U"Сдвиг ветра на ", *runway, U"."), 2};
+  if (!runway) return 0;
+  return write_line(line, 2, U"Сдвиг ветра на ", *runway, U".");
 }
 
-// ---- Runway visual range ----
+// ---- Readers of other rooms of the full mode ----
 
-// One value of a range taken apart: "более " or "менее " for P or M, and four digits.
-struct RangeValue {
-  TextView mark;
-  TextView digits;
+int read_runway_state_group(Groups groups, Line& line, ReportValues&) {
+  return read_runway_state(groups, line);
+}
+int read_runway_range_group(Groups groups, Line& line, ReportValues&) {
+  return read_runway_range(groups, line);
+}
+
+// The readers in the order they are asked for a group that starts with a character of theirs.
+constexpr ReaderRow<BodyReader> kReaders[] = {
+    {U"/ACMNQRV", read_single_word},
+    {U"R", read_rainfall},
+    {U"0123456789RS", read_runway_state_group},
+    {U"R", read_runway_range_group},
+    {U"/0123456789MPV", read_out_of_place},
+    {U"ABGRWY", read_colour},
+    {U"C", read_correction_letter},
+    {U"/BFOS", read_cloud},
+    {U"0123456789MP", read_body_visibility},
+    {U"V", read_vertical_visibility},
+    {U"W", read_runway_wind_shear},
+    {U"W", read_sea},
+    {U"+-BDFGHIMOPRSTUVY", read_present_weather},
 };
-
-std::optional<RangeValue> range_value(TextView value) {
-  TextView mark;
-  if (has_prefix(value, U"P"sv)) {
-    mark = U"более ";
-    value.remove_prefix(1);
-  } else if (has_prefix(value, U"M"sv)) {
-    mark = U"менее ";
-    value.remove_prefix(1);
-  }
-  if (value.size() != 4 || !all_digits(value)) return std::nullopt;
-  return RangeValue{mark, value};
-}
-
-// Metres as written, or feet in metres cut toward zero to tens.
-Text range_text(RangeValue value, bool feet) {
-  if (!feet) return cat(value.mark, number_text(value.digits), U" м");
-  // Four digits of feet always give a finite number of metres.
-  return cat(value.mark, *range_from_feet(*digits_value(value.digits)), U" м");
-}
-
-constexpr Named kTendencies[] = {
-    {U"U", U", увеличивается"},
-    {U"D", U", уменьшается"},
-    {U"N", U", без изменений"},
-};
+constexpr ReaderTable kReaderTable(kReaders);
 
 }  // namespace
 
-std::optional<Reading> read_runway_range(std::span<const TextView> groups) {
-  if (groups.empty()) return std::nullopt;
-  const TextView group = groups.front();
-  if (group.size() < 6 || group[0] != U'R') return std::nullopt;
-  // The runway and the range not observed: "//", "/", then four slashes.
-  if (same(group, U"R///////"sv)) return line(U"Видимость на ВПП", kNotDetermined);
-  const std::size_t slash = group.find(U'/', 1);
-  if (slash == TextView::npos) return std::nullopt;
-  const TextView designator = group.substr(1, slash - 1);
-  TextView rest = group.substr(slash + 1);
-  // Four slashes (and one more for the tendency) for a range not observed.
-  if (all_slashes(rest) && (rest.size() == 4 || rest.size() == 5)) {
-    const auto runway = runway_name(designator);
-    if (!runway) return std::nullopt;
-    return line(U"Видимость на ", *runway, kNotDetermined);
-  }
-
-  // value [V value] [FT] [/] [U|D|N]
-  TextView tendency_words;
-  if (const Named* tendency =
-          rest.empty() ? nullptr : find(kTendencies, rest.substr(rest.size() - 1))) {
-    tendency_words = tendency->name;
-    rest.remove_suffix(1);
-  }
-  if (has_suffix(rest, U"/"sv)) rest.remove_suffix(1);
-  const bool feet = has_suffix(rest, U"FT"sv);
-  if (feet) rest.remove_suffix(2);
-  const std::size_t v = rest.find(U'V');
-  const auto first = range_value(rest.substr(0, v));
-  const auto second = v == TextView::npos ? std::nullopt : range_value(rest.substr(v + 1));
-  if (!first || (v != TextView::npos && !second)) return std::nullopt;
-  const auto runway = runway_name(designator);
-  if (!runway) return std::nullopt;
-  if (!second) {
-    return line(U"Видимость на ", *runway, U" ", range_text(*first, feet), tendency_words, U".");
-  }
-  return line(U"Видимость на ", *runway, U" минимальная ", range_text(*first, feet),
-              U", максимальная ", range_text(*second, feet), tendency_words, U".");
-}
-
 bool cloud_type_line(TextView group, Line& line) {
-  const auto cloud = cloud_of(group);
-  if (!cloud || !cloud->amount || !cloud->base) return false;
-  // type_sentence() without the space that joins it to another sentence.
-  if (same(cloud->type, U"///")) {
+  const auto cloud = typed_cloud_group(group);
+  if (!cloud || same(cloud->amount, U"///"sv) || !cloud->base) return false;
+  if (same(cloud->rest, U"///"sv)) {
     line.assign(U"Тип облаков не определяется.");
     return true;
   }
-  const auto name = cloud_type_name(cloud->type);
+  const auto name = cloud_type_name(cloud->rest);
   if (!name) return false;
   line.assign(*name);
   line.front() = capital(line.front());
@@ -460,91 +416,8 @@ bool cloud_type_line(TextView group, Line& line) {
   return true;
 }
 
-std::optional<Text> cloud_type_line(TextView group) {
-  Line line;
-  if (!cloud_type_line(group, line)) return std::nullopt;
-  return line.release();
-}
-
-std::optional<Reading> read_body_group(std::span<const TextView> groups) {
-  if (groups.empty() || groups.front().empty()) return std::nullopt;
-  const TextView group = groups.front();
-  // Only the first character is tested before a family is chosen.
-  switch (group.front()) {
-    case U'/':
-      if (const Named* word = find(kSingleWords, group)) return line(word->name);
-      if (auto fixed = read_out_of_place(groups)) return fixed;
-      return read_cloud(group);
-    case U'0':
-    case U'1':
-    case U'2':
-    case U'3':
-    case U'4':
-    case U'5':
-    case U'6':
-    case U'7':
-    case U'8':
-    case U'9':
-      if (auto state = group.size() == 8 ? read_runway_state(groups) : std::nullopt) return state;
-      if (auto fixed = read_out_of_place(groups)) return fixed;
-      return read_visibility(group);
-    case U'A':
-    case U'Q':
-      if (const Named* word = find(kSingleWords, group)) return line(word->name);
-      return read_colour(group);
-    case U'B':
-      if (auto colour = read_colour(group)) return colour;
-      if (auto cloud = read_cloud(group)) return cloud;
-      return read_weather(group);
-    case U'C':
-      if (const Named* word = find(kSingleWords, group)) return line(word->name);
-      return read_correction(group);
-    case U'F':
-    case U'O':
-    case U'S':
-      if (same(group, U"SNOCLO"sv)) return read_runway_state(groups);
-      if (auto cloud = read_cloud(group)) return cloud;
-      return read_weather(group);
-    case U'G':
-    case U'Y':
-      if (auto colour = read_colour(group)) return colour;
-      return read_weather(group);
-    case U'M':
-    case U'P':
-      if (const Named* word = find(kSingleWords, group)) return line(word->name);
-      if (auto fixed = read_out_of_place(groups)) return fixed;
-      if (auto visibility = read_visibility(group)) return visibility;
-      return read_weather(group);
-    case U'N':
-      if (const Named* word = find(kSingleWords, group)) return line(word->name);
-      return std::nullopt;
-    case U'R':
-      if (const Named* word = find(kSingleWords, group)) return line(word->name);
-      if (has_prefix(group, U"RF"sv)) return read_rainfall(group);
-      if (auto state = read_runway_state(groups)) return state;
-      if (auto range = read_runway_range(groups)) return range;
-      if (auto colour = read_colour(group)) return colour;
-      return read_weather(group);
-    case U'V':
-      if (const Named* word = find(kSingleWords, group)) return line(word->name);
-      if (auto fixed = read_out_of_place(groups)) return fixed;
-      if (auto vertical = read_vertical_visibility(group)) return vertical;
-      return read_weather(group);
-    case U'W':
-      if (auto colour = read_colour(group)) return colour;
-      if (auto shear = read_wind_shear(groups)) return shear;
-      return read_sea(group);
-    case U'+':
-    case U'-':
-    case U'D':
-    case U'H':
-    case U'I':
-    case U'T':
-    case U'U':
-      return read_weather(group);
-    default:
-      return std::nullopt;
-  }
+int read_body_group(Groups groups, Line& line, ReportValues& values) {
+  return kReaderTable.read(groups, line, values);
 }
 
 }  // namespace vorlaks

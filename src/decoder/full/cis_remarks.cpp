@@ -1,5 +1,12 @@
 #include "decoder/full/cis_remarks.h"
 
+#include <optional>
+
+#include "decoder/full/group_forms.h"
+#include "decoder/full/names.h"
+#include "decoder/full/numbers.h"
+#include "decoder/full/reader_table.h"
+
 namespace vorlaks {
 
 using namespace std::string_view_literals;
@@ -74,7 +81,9 @@ int qfe_single(TextView t, int count, Line& line) {
 }
 
 // "QBB200": the cloud base in metres.
-int read_qbb(TextView group, Line& line) {
+int read_qbb(Groups groups, Line& line) {
+  const TextView group = groups.front();
+  if (!has_prefix(group, U"QBB"sv)) return 0;
   const TextView metres = group.substr(3);
   if (metres.size() < 3 || metres.size() > 4) return 0;
   const auto value = digits_value(metres);
@@ -108,7 +117,8 @@ int read_obscured(Groups groups, Line& line) {
   return 0;
 }
 
-// "R28/09003MPS": the wind on a runway, after `place` ("Ветер на", "Ветер в конце").
+// "R28/09003MPS": the wind on a runway, after `place` ("Ветер на", "Ветер в конце"), as
+// wind_line() words it.
 std::optional<Text> runway_wind(TextView place, TextView group) {
   if (group.size() < 2 || group[0] != U'R') return std::nullopt;
   const std::size_t slash = group.find(U'/');
@@ -144,6 +154,25 @@ int read_place_wind(Groups groups, Line& line) {
   return 0;
 }
 
+// "R28/09003MPS" alone: the wind on that runway.
+int read_runway_wind_group(Groups groups, Line& line) {
+  auto text = runway_wind(U"Ветер на", groups.front());
+  if (!text) return 0;
+  line.assign(*text);
+  return end_line(line, 1);
+}
+
+// The readers in the order they are asked for a group that starts with a character of theirs.
+constexpr ReaderRow<LineReader> kReaders[] = {
+    {U"Q", read_qfe, 3},
+    {U"Q", read_qbb, 3},
+    {U"MO", read_obscured, 2, 4},
+    {U"MO", read_place_wind, 2, 4},  // MID
+    {U"ET", read_place_wind, 3, 3},  // TDZ, END
+    {U"R", read_runway_wind_group, 2},
+};
+constexpr ReaderTable kReaderTable(kReaders);
+
 }  // namespace
 
 int read_qfe(Groups groups, Line& line) {
@@ -155,38 +184,6 @@ int read_qfe(Groups groups, Line& line) {
                                  : qfe_pair(rest.substr(0, slash), rest.substr(slash + 1), line);
 }
 
-std::optional<Reading> read_qfe(Groups groups) { return as_reading(read_qfe, groups); }
-
-int read_cis_remark(Groups groups, Line& line) {
-  if (groups.empty() || groups[0].empty()) return 0;
-  const TextView first = groups[0];
-  switch (first[0]) {
-    case U'Q':
-      if (has_prefix(first, U"QFE"sv)) return read_qfe(groups, line);
-      if (has_prefix(first, U"QBB"sv)) return read_qbb(first, line);
-      return 0;
-    case U'M':
-    case U'O':
-      if (const int obscured = read_obscured(groups, line)) return obscured;
-      return read_place_wind(groups, line);
-    case U'R':
-      if (auto text = runway_wind(U"Ветер на", first)) {
-        line.assign(*text);
-        return end_line(line, 1);
-      }
-      return 0;
-    case U'T':
-    case U'E':
-      // TDZ and END.
-      if (first.size() != 3) return 0;
-      return read_place_wind(groups, line);
-    default:
-      return 0;
-  }
-}
-
-std::optional<Reading> read_cis_remark(Groups groups) {
-  return as_reading(read_cis_remark, groups);
-}
+int read_cis_remark(Groups groups, Line& line) { return kReaderTable.read(groups, line); }
 
 }  // namespace vorlaks

@@ -12,17 +12,11 @@ namespace vorlaks {
 namespace {
 
 // The remark at the front of `groups`: CIS remarks first, then North-American ones, then
-// weather and clouds; a family is asked only when its remarks may start with the group.
+// weather and clouds.
 int read_any(Groups groups, Line& line) {
-  const TextView first = groups[0];
-  if (may_start_cis_remark(first)) {
-    if (const int cis = read_cis_remark(groups, line)) return cis;
-  }
-  if (may_start_na_remark(first)) {
-    if (const int na = read_na_remark(groups, line)) return na;
-  }
-  if (may_start_weather_remark(first)) return read_weather_remark(groups, line);
-  return 0;
+  if (const int cis = read_cis_remark(groups, line)) return cis;
+  if (const int na = read_na_remark(groups, line)) return na;
+  return read_weather_remark(groups, line);
 }
 
 // The most groups that are copied so that the last one can lose its "=". No reader looks
@@ -32,7 +26,7 @@ constexpr std::size_t kMostCopied = 16;
 
 }  // namespace
 
-int read_remark(std::span<const TextView> groups, Line& line) {
+int read_remark(Groups groups, Line& line) {
   if (groups.empty() || groups[0].empty()) return 0;
   if (!groups.back().ends_with(U'=') || groups.size() > kMostCopied) return read_any(groups, line);
   // The end-of-message sign belongs to no remark.
@@ -41,10 +35,6 @@ int read_remark(std::span<const TextView> groups, Line& line) {
   copy[groups.size() - 1].remove_suffix(1);
   if (copy[0].empty()) return 0;
   return read_any(Groups(copy.data(), groups.size()), line);
-}
-
-std::optional<Reading> read_remark(std::span<const TextView> groups) {
-  return as_reading(read_remark, groups);
 }
 
 }  // namespace vorlaks

@@ -1,5 +1,9 @@
 #include "decoder/full/runway_state_reader.h"
 
+#include <optional>
+
+#include "decoder/full/names.h"
+
 namespace vorlaks {
 
 using namespace std::string_view_literals;
@@ -34,8 +38,8 @@ int digit(char32_t c) { return static_cast<int>(c - U'0'); }
 
 // A two-digit code, or nothing when either character is not a digit.
 std::optional<int> two_digits(TextView t) {
-  if (t.size() != 2 || !is_digit(t[0]) || !is_digit(t[1])) return std::nullopt;
-  return digit(t[0]) * 10 + digit(t[1]);
+  if (t.size() != 2) return std::nullopt;
+  return digits_value(t);
 }
 
 // Up to three pieces of words, none of them allocated: a lead, a number from the group or a
@@ -59,14 +63,19 @@ bool is_designator(TextView designator) {
   return number && (*number == kAllRunways || *number == kRepeated || right_hand_runway(*number));
 }
 
-// "Состояние ВПП24" and its kin, for a designator that is_designator accepts.
-Text opening(TextView designator) {
-  if (is_runway(designator)) return cat(kOpening, U"ВПП", designator);
+// "Состояние ВПП24" and its kin, for a designator that is_designator accepts, into `line`.
+void write_opening(TextView designator, Line& line) {
+  line.assign(kOpening);
+  if (is_runway(designator)) return append_all(line, U"ВПП", designator);
   const int number = *two_digits(designator);
-  if (number == kAllRunways) return cat(kOpening, U"всех ВПП");
-  if (number == kRepeated) return cat(kOpening, U"ВПП (повтор предыдущего сообщения)");
+  if (number == kAllRunways) return line.append(U"всех ВПП");
+  if (number == kRepeated) return line.append(U"ВПП (повтор предыдущего сообщения)");
   const int runway = *right_hand_runway(number);
-  return cat(kOpening, U"ВПП", runway < 10 ? U"0" : U"", integer_text(std::int64_t{runway}), U"R");
+  append_all(line, U"ВПП", runway < 10 ? U"0" : U"", Figures::whole(runway), U"R");
+}
+
+void append_words(const Words& words, Line& line) {
+  append_all(line, words.lead, words.number, words.end);
 }
 
 // WMO table 0519, the extent of the contamination.
@@ -120,45 +129,58 @@ std::optional<Words> friction_words(TextView bb) {
   return std::nullopt;  // 96 to 98 are not defined
 }
 
-// The six characters after the designator: "290050", "CLRD70", "//////".
-std::optional<Text> state_text(TextView designator, TextView state) {
-  if (state.size() != 6 || !is_designator(designator)) return std::nullopt;
+// The six characters after the designator: "290050", "CLRD70", "//////", into `line`; 1 for
+// the group, 0 when it is malformed.
+int read_state(TextView designator, TextView state, Line& line) {
+  if (state.size() != 6 || !is_designator(designator)) return 0;
   if (has_prefix(state, U"CLRD"sv)) {
     const auto friction = friction_words(state.substr(4));
-    if (!friction) return std::nullopt;
-    return cat(opening(designator), U": ", kCleared, U", ", friction->lead, friction->number,
-               friction->end, U".");
+    if (!friction) return 0;
+    write_opening(designator, line);
+    append_all(line, U": ", kCleared, U", ");
+    append_words(*friction, line);
+    return end_line(line, 1);
   }
-  if (same(state, U"//////"sv)) return cat(opening(designator), kNotReported);
+  if (same(state, U"//////"sv)) {
+    write_opening(designator, line);
+    line.append(kNotReported);
+    return 1;
+  }
   const char32_t e = state[0];
-  if (e != U'/' && !is_digit(e)) return std::nullopt;
+  if (e != U'/' && !is_digit(e)) return 0;
   const TextView deposit =
       e == U'/' ? TextView(U"вид отложений не сообщается") : kDeposits[digit(e)];
   const auto extent = extent_text(state[1]);
   const auto depth = depth_words(state.substr(2, 2));
   const auto friction = friction_words(state.substr(4, 2));
-  if (!extent || !depth || !friction) return std::nullopt;
-  return cat(opening(designator), U": ", deposit, U", ", *extent, U", ", depth->lead, depth->number,
-             depth->end, U", ", friction->lead, friction->number, friction->end, U".");
+  if (!extent || !depth || !friction) return 0;
+  write_opening(designator, line);
+  append_all(line, U": ", deposit, U", ", *extent, U", ");
+  append_words(*depth, line);
+  line.append(U", ");
+  append_words(*friction, line);
+  return end_line(line, 1);
 }
 
 }  // namespace
 
-std::optional<Reading> read_runway_state(std::span<const TextView> groups) {
-  if (groups.empty()) return std::nullopt;
+int read_runway_state(Groups groups, Line& line) {
+  if (groups.empty()) return 0;
   const TextView group = groups.front();
-  if (same(group, U"SNOCLO"sv) || same(group, U"R/SNOCLO"sv)) return Reading{Text(kClosedBySnow)};
-  std::optional<Text> line;
+  if (same(group, U"SNOCLO"sv) || same(group, U"R/SNOCLO"sv)) {
+    return write_line(line, 1, kClosedBySnow);
+  }
   if (group.size() == 8 && is_digit(group[0])) {
     // The old form: designator and state without "R" and "/".
-    line = state_text(group.substr(0, 2), group.substr(2));
-  } else if (group.size() >= 10 && group[0] == U'R') {
-    const std::size_t slash = group.find(U'/');
-    if (slash == 3 || slash == 4)
-      line = state_text(group.substr(1, slash - 1), group.substr(slash + 1));
+    return read_state(group.substr(0, 2), group.substr(2), line);
   }
-  if (!line) return std::nullopt;
-  return Reading{std::move(*line)};
+  if (group.size() >= 10 && group[0] == U'R') {
+    const std::size_t slash = group.find(U'/');
+    if (slash == 3 || slash == 4) {
+      return read_state(group.substr(1, slash - 1), group.substr(slash + 1), line);
+    }
+  }
+  return 0;
 }
 
 }  // namespace vorlaks

@@ -17,10 +17,24 @@ constexpr TextView kRemarksGroup = U"RMK";
 constexpr TextView kRunwayRangeSentence = U"Видимость на ВПП";
 constexpr TextView kMetres = U" м.";
 
-// The line of each remark and added cloud type, written in room that one walk after another
+// The line of each reading and added cloud type, written in room that one walk after another
 // on the same thread keeps, so that it is allocated once; a buffer, whose characters no walk
 // reads before it writes them.
 thread_local Line walk_line;
+
+// What the readers read of the groups of trend blocks: they say what is expected, not what was
+// observed, so it goes nowhere. Kept from walk to walk for its room.
+thread_local ReportValues expected_values;
+
+// Puts the cloud layers and weather groups of `values` in report order, after the full mode
+// has added some to those of the default stages: all of them are views of the one copy of the
+// report that the group list holds, so their places in it are their order.
+void keep_report_order(ReportValues& values) {
+  const auto place = [](TextView group) { return group.data(); };
+  std::ranges::sort(values.weather, std::less<>{}, place);
+  std::ranges::sort(values.clouds, std::less<>{},
+                    [&](const CloudLayer& layer) { return place(layer.group); });
+}
 
 // The most groups one reading takes ("TDZ R01/29004G06MPS END R01/27003G05MPS" is four).
 constexpr int kGroupsAhead = 8;
@@ -168,7 +182,9 @@ class Ahead {
 
 }  // namespace
 
-void decode_in_full(GroupList& groups) {
+void decode_in_full(GroupList& groups, ReportValues& values, int observed_end) {
+  const std::size_t default_clouds = values.clouds.size();
+  const std::size_t default_weather = values.weather.size();
   // The last remarks line, found when the walk comes to the first one; -1 before.
   int remarks = -1;
   Entries entries(groups);
@@ -188,9 +204,7 @@ void decode_in_full(GroupList& groups) {
             groups.replace(i, kRemarksRead);
           } else if (has_prefix(e.text, kRunwayRangeSentence)) {
             // A runway-state group there is read as one.
-            if (const std::optional<Reading> reading = read_body_group({&origin, 1})) {
-              groups.replace(i, reading->line);
-            }
+            if (read_body_group({&origin, 1}, line, expected_values) != 0) groups.replace(i, line);
           }
         } else if (may_have_dropped_a_type(origin, e.text)) {
           if (cloud_type_line(origin, line)) {
@@ -200,6 +214,7 @@ void decode_in_full(GroupList& groups) {
             ahead.forget();
             ++i;
             if (i <= remarks) ++remarks;
+            if (i <= observed_end) ++observed_end;
           }
         }
         continue;
@@ -210,16 +225,14 @@ void decode_in_full(GroupList& groups) {
     // groups there too).
     const std::span<const TextView> shown = ahead.from(i, size);
     int taken = remarks >= 0 && i > remarks ? read_remark(shown, line) : 0;
-    if (taken > 0) {
-      groups.replace(i, line);
-    } else if (std::optional<Reading> reading = read_body_group(shown)) {
-      groups.replace(i, reading->line);
-      recycle(std::move(reading->line));
-      taken = reading->groups;
-    } else {
+    if (taken == 0) {
+      taken = read_body_group(shown, line, i < observed_end ? values : expected_values);
+    }
+    if (taken == 0) {
       ahead.pass_one();
       continue;
     }
+    groups.replace(i, line);
     ahead.read_as_one(taken);
     if (taken > 1) {
       for (int k = 1; k < taken; ++k) groups.erase(i + 1);
@@ -227,7 +240,12 @@ void decode_in_full(GroupList& groups) {
       entries.forget();
     }
     if (i < remarks) remarks -= taken - 1;
+    if (i < observed_end) observed_end -= taken - 1;
   }
+  if (values.clouds.size() != default_clouds || values.weather.size() != default_weather) {
+    keep_report_order(values);
+  }
+  expected_values.clear();
 }
 
 }  // namespace vorlaks

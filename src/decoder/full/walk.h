@@ -4,6 +4,7 @@
 
 #include "decoder/full/room.h"
 #include "decoder/group_list.h"
+#include "decoder/values.h"
 
 namespace vorlaks {
 
@@ -17,6 +18,10 @@ namespace vorlaks {
 // and adds after a cloud sentence the line of the cloud type that it drops (BKN020CB ->
 // "Кучево-дождевые облака."). Every other entry stays as the default stages wrote it, in
 // the same order. A group no reader knows stays as written; nothing here throws.
-void decode_in_full(GroupList& groups);
+//
+// The readers of body groups before `observed_end` (where the default stages found the first
+// trend block or remarks) give `values` what the default stages left unread (VV002, BKN///,
+// 9999NDV, -PL); its cloud layers and weather groups stay in report order.
+void decode_in_full(GroupList& groups, ReportValues& values, int observed_end);
 
 }  // namespace vorlaks

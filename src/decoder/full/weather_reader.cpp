@@ -1,6 +1,9 @@
 #include "decoder/full/weather_reader.h"
 
 #include <array>
+#include <optional>
+
+#include "decoder/full/names.h"
 
 namespace vorlaks {
 
@@ -101,28 +104,28 @@ std::optional<Parts> parts_of(TextView rest) {
   return parts;
 }
 
-// "ливневый дождь, снег", "гроза, дождь", "ливень".
-Text body_text(const Parts& parts) {
-  if (parts.phrase != nullptr) return Text(parts.phrase->name);
-  Text words;
-  if (same(parts.descriptor, U"TS"sv)) words = U"гроза";
-  if (same(parts.descriptor, U"SH"sv) && parts.count == 0) words = U"ливень";
+// "ливневый дождь, снег", "гроза, дождь", "ливень", appended to `line`.
+void append_phenomena(const Parts& parts, Line& line) {
+  if (parts.phrase != nullptr) return line.append(parts.phrase->name);
+  const std::size_t start = line.size();
+  if (same(parts.descriptor, U"TS"sv)) line.append(U"гроза");
+  if (same(parts.descriptor, U"SH"sv) && parts.count == 0) line.append(U"ливень");
   for (std::size_t i = 0; i < parts.count; ++i) {
     const Phenomenon& p = *parts.phenomena[i];
-    if (!words.empty()) words.append(U", ");
+    if (line.size() > start) line.append(U", ");
     if (i == 0 && same(parts.descriptor, U"SH"sv))
-      words.append(cat(agreeing(kShowery, p.gender), U" "));
+      append_all(line, agreeing(kShowery, p.gender), U" ");
     if (i == 0 && same(parts.descriptor, U"FZ"sv))
-      words.append(cat(agreeing(kFreezing, p.gender), U" "));
-    words.append(p.name);
+      append_all(line, agreeing(kFreezing, p.gender), U" ");
+    line.append(p.name);
   }
-  return words;
 }
 
 }  // namespace
 
-std::optional<Text> weather_line(TextView group) {
-  TextView rest = group;
+int read_weather(Groups groups, Line& line) {
+  if (groups.empty()) return 0;
+  TextView rest = groups.front();
   const bool recent = has_prefix(rest, U"RE"sv);
   if (recent) rest.remove_prefix(2);
   TextView intensity;
@@ -133,11 +136,12 @@ std::optional<Text> weather_line(TextView group) {
   const bool vicinity = !recent && intensity.empty() && has_prefix(rest, U"VC"sv);
   if (vicinity) rest.remove_prefix(2);
   const auto parts = parts_of(rest);
-  if (!parts) return std::nullopt;
-  const Text words =
-      cat(intensity, body_text(*parts), vicinity ? U" в окрестности аэродрома" : U"");
-  if (recent) return cat(U"Явления предшествующей погоды: ", words, U".");
-  return cat(capitalized(words), U".");
+  if (!parts) return 0;
+  line.assign(recent ? U"Явления предшествующей погоды: " : U"");
+  line.append(intensity);
+  append_phenomena(*parts, line);
+  if (vicinity) line.append(U" в окрестности аэродрома");
+  return end_line(line, 1);
 }
 
 }  // namespace vorlaks

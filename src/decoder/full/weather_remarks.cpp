@@ -1,5 +1,15 @@
 #include "decoder/full/weather_remarks.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "decoder/full/clock.h"
+#include "decoder/full/group_forms.h"
+#include "decoder/full/names.h"
+#include "decoder/full/places.h"
+#include "decoder/full/reader_table.h"
+#include "decoder/stages/visibility.h"
+
 namespace vorlaks {
 
 using namespace std::string_view_literals;
@@ -279,34 +289,25 @@ int read_typed_layer(TextView group, Line& line) {
   if (group.size() < 6 || group[0] < U'1' || group[0] > U'8') return 0;
   const TextView code = group.substr(1, group.size() - 4);
   const auto name = cloud_type_name(code);
-  const auto hundreds = digits_value(group.substr(group.size() - 3));
-  if (!name || !hundreds) return 0;
-  const auto metres = height_from_feet(*hundreds * 100.0);
-  if (!metres) return 0;
+  const auto metres = hundreds_text(group.substr(group.size() - 3));
+  if (!name || !metres) return 0;
   return write_line(line, 1, *name, U" ", group.substr(0, 1), U"/8, нижняя кромка на ", *metres,
                     U" м");
 }
-
-constexpr Named kAmounts[] = {
-    {U"FEW", U"следы облаков"},
-    {U"SCT", U"отдельные облака"},
-    {U"BKN", U"рассеянная облачность"},
-    {U"OVC", U"сплошная облачность"},
-};
 
 // "FEW020", "BKN022///", "SCT040CB": a layer as the report's sky groups give it; "BKN023 V
 // SCT": a layer whose amount varies.
 int read_cloud_layer(Groups groups, Line& line) {
   const TextView group = groups[0];
-  const TextView amount = name_in(kAmounts, group.substr(0, 3));
-  if (amount.empty() || group.size() < 6) return 0;
-  const auto hundreds = digits_value(group.substr(3, 3));
-  if (!hundreds) return 0;
-  const auto metres = height_from_feet(*hundreds * 100.0);
+  const auto cloud = cloud_group(group);
+  if (!cloud || !cloud->base || group.size() < 6) return 0;
+  const TextView amount = cloud_amount_words(cloud->amount);
+  if (amount.empty()) return 0;
+  const auto metres = height_from_hundreds_of_feet(*cloud->base);
   if (!metres) return 0;
-  const TextView type = group.substr(6);
+  const TextView type = cloud->rest;
   if (same(group_at(groups, 1), U"V"sv) && type.empty()) {
-    const TextView other = name_in(kAmounts, group_at(groups, 2));
+    const TextView other = cloud_amount_words(group_at(groups, 2));
     if (!other.empty()) {
       return write_line(line, 3, U"количество облаков на высоте ", *metres, U" м меняется: ",
                         amount, U" или ", other);
@@ -323,10 +324,10 @@ int read_cloud_layer(Groups groups, Line& line) {
 // "OVC" alone: the total cloud amount (Italian and Austrian stations); "BKN V SCT": an
 // amount that varies.
 int read_amount(Groups groups, Line& line) {
-  const TextView amount = name_in(kAmounts, groups[0]);
+  const TextView amount = cloud_amount_words(groups[0]);
   if (amount.empty()) return 0;
   if (same(group_at(groups, 1), U"V"sv)) {
-    const TextView other = name_in(kAmounts, group_at(groups, 2));
+    const TextView other = cloud_amount_words(group_at(groups, 2));
     if (!other.empty()) {
       return write_line(line, 3, U"количество облаков меняется: ", amount, U" или ", other);
     }
@@ -337,7 +338,7 @@ int read_amount(Groups groups, Line& line) {
   const bool total =
       next.empty() || has_prefix(next, U"VIS"sv) || has_prefix(next, U"WIND"sv) ||
       has_prefix(next, U"QUK"sv) || has_prefix(next, U"MON"sv) ||
-      (next.size() >= 6 && !name_in(kAmounts, next.substr(0, 3)).empty() && is_digit(next[3]));
+      (next.size() >= 6 && !cloud_amount_words(next.substr(0, 3)).empty() && is_digit(next[3]));
   if (!total) return 0;
   return write_line(line, 1, U"общее количество облаков: ", amount);
 }
@@ -396,9 +397,7 @@ int read_cloud_types(TextView group, Line& line) {
                     U"; верхнего яруса: ", *high);
 }
 
-}  // namespace
-
-int read_weather_remark(Groups groups, Line& line) {
+int read_any_weather_remark(Groups groups, Line& line) {
   if (groups.empty() || groups[0].empty()) return 0;
   const TextView first = groups[0];
   if (is_digit(first[0])) {
@@ -420,8 +419,16 @@ int read_weather_remark(Groups groups, Line& line) {
   return read_cloud_layer(groups, line);
 }
 
-std::optional<Reading> read_weather_remark(Groups groups) {
-  return as_reading(read_weather_remark, groups);
-}
+// The readers in the order they are asked: layers with their oktas first (1CU015, 8/578), then
+// the phenomena, their qualifiers, cloud types and amounts and the times of precipitation.
+constexpr ReaderRow<LineReader> kReaders[] = {
+    {U"12345678", read_any_weather_remark, 5},
+    {U"ABCDFGHILMNOPRSTUV", read_any_weather_remark},
+};
+constexpr ReaderTable kReaderTable(kReaders);
+
+}  // namespace
+
+int read_weather_remark(Groups groups, Line& line) { return kReaderTable.read(groups, line); }
 
 }  // namespace vorlaks

@@ -24,8 +24,6 @@ constexpr Amount kAmounts[] = {
 static_assert(std::ranges::all_of(kAmounts,
                                   [](const Amount& a) { return a.opening.ends_with(kBaseWords); }));
 
-constexpr double kFeetPerUnit = 100;  // the base is given in hundreds of feet
-
 // The cloud types that the values name: those that matter to aviation.
 constexpr TextView kNamedTypes[] = {U"CB", U"TCU"};
 
@@ -63,7 +61,7 @@ void decode_sky(GroupList& groups, ScanRange range, char32_t decimal_separator,
       // Characters after the base (CB, TCU) are neither tested nor shown.
       const auto base = try_to_double(substring(entry, 4, 3), decimal_separator);
       if (!base) break;
-      if (auto metres = height_from_feet(*base * kFeetPerUnit)) {
+      if (auto metres = height_from_hundreds_of_feet(*base)) {
         groups.replace(i, amount.opening, *metres, U" м.");
         if (range.observed(i)) clouds.push_back(layer_of(entry, amount.code, *base));
       }

@@ -26,11 +26,9 @@ constexpr Special kSpecialValues[] = {
     {U"CAVOK", U"Видимость не ограничена. Облаков нет.", kTenKilometresOrMore},
 };
 
-constexpr Named kDirections[] = {
-    {U"N", U"север."},          {U"S", U"юг."},
-    {U"W", U"запад."},          {U"E", U"восток."},
-    {U"NE", U"северо-восток."}, {U"NW", U"северо-запад."},
-    {U"SE", U"юго-восток."},    {U"SW", U"юго-запад."},
+constexpr Named kCompassPoints[] = {
+    {U"N", U"север"}, {U"NE", U"северо-восток"}, {U"E", U"восток"}, {U"SE", U"юго-восток"},
+    {U"S", U"юг"},    {U"SW", U"юго-запад"},     {U"W", U"запад"},  {U"NW", U"северо-запад"},
 };
 
 template <typename Row, std::size_t N>
@@ -59,18 +57,36 @@ bool is_unmeasured_miles(TextView copy) {
 
 // "M" reads "less than", "P" "more than"; either way the number starts after it.
 struct Lead {
-  TextView text;
-  int number_start;
   Bound bound;
+  int number_start;
 };
 
 Lead lead_of(TextView copy) {
-  if (char_is(copy, 1, U'M')) return {U"Видимость менее ", 2, Bound::kLess};
-  if (char_is(copy, 1, U'P')) return {U"Видимость более ", 2, Bound::kMore};
-  return {U"Видимость ", 1, Bound::kNone};
+  const Bound bound = bound_of(copy.empty() ? U'\0' : copy.front());
+  return {bound, bound == Bound::kNone ? 1 : 2};
 }
 
+constexpr TextView kVisibility = U"Видимость ";
+
 }  // namespace
+
+std::optional<TextView> compass_name(TextView code) {
+  const Named* row = find(kCompassPoints, code);
+  if (row == nullptr) return std::nullopt;
+  return row->text;
+}
+
+TextView bound_words(Bound bound) {
+  switch (bound) {
+    case Bound::kMore:
+      return U"более ";
+    case Bound::kLess:
+      return U"менее ";
+    case Bound::kNone:
+      break;
+  }
+  return {};
+}
 
 int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
                       VisibilityValues& values) {
@@ -79,15 +95,15 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
   const bool more = char_is(copy, 1, U'P');
   if (more) copy.remove_prefix(1);
 
-  const Named* direction = nullptr;
+  std::optional<TextView> direction;
   const int len = length(copy);
   if (len == 5) {
-    direction = find(kDirections, substring(copy, 5, 1));
+    direction = compass_name(substring(copy, 5, 1));
   } else if (len == 6) {
     // Only NE, NW, SE, SW are two long.
-    direction = find(kDirections, substring(copy, 5, 2));
+    direction = compass_name(substring(copy, 5, 2));
   }
-  if (direction != nullptr) copy = substring(copy, 1, 4);
+  if (direction) copy = substring(copy, 1, 4);
 
   if (const Special* special = find(kSpecialValues, copy)) {
     groups.replace(at, special->text);
@@ -99,11 +115,11 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
     if (try_to_int(copy)) {
       // Metres as written; a "P" that the sentence drops still says "more than".
       values = {digits_value(copy), more ? Bound::kMore : Bound::kNone};
-      if (direction == nullptr) {
-        groups.replace(at, U"Видимость ", copy, U" м.");
+      if (!direction) {
+        groups.replace(at, kVisibility, copy, U" м.");
       } else {
-        groups.replace(at, U"Видимость ", copy, U" м.", U" Минимальная в направлении на ",
-                       direction->text);
+        groups.replace(at, kVisibility, copy, U" м.", U" Минимальная в направлении на ", *direction,
+                       U".");
       }
       return at + 1;
     }
@@ -114,7 +130,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
     const Lead lead = lead_of(copy);
     const TextView kilometres = substring(copy, lead.number_start, k - lead.number_start);
     // Copied as written, without conversion.
-    groups.replace(at, lead.text, kilometres, U" км.");
+    groups.replace(at, kVisibility, bound_words(lead.bound), kilometres, U" км.");
     if (const auto number = digits_value(kilometres)) {
       values = {static_cast<int>(*number * kMetresPerKilometre), lead.bound};
     }
@@ -131,7 +147,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
     const int slash = position_of(U"/", copy);
     if (slash == 0) {
       const double miles = to_double(substring(copy, b, s - b), decimal_separator);
-      groups.replace(at, lead.text, miles_as_kilometres(miles), U" км.");
+      groups.replace(at, kVisibility, bound_words(lead.bound), miles_as_kilometres(miles), U" км.");
       values = {metres_of_miles(miles), lead.bound};
     } else {
       const double numerator = to_double(substring(copy, b, slash - b), decimal_separator);
@@ -139,7 +155,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
           to_double(substring(copy, slash + 1, s - slash - 1), decimal_separator);
       // The intermediates stay doubles.
       const double miles = divide(numerator, denominator);
-      groups.replace(at, lead.text, miles_as_metres(miles), U" м.");
+      groups.replace(at, kVisibility, bound_words(lead.bound), miles_as_metres(miles), U" м.");
       values = {metres_of_miles(miles), lead.bound};
     }
     return at + 1;
@@ -155,7 +171,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
   const double denominator =
       to_double(substring(next, slash2 + 1, s2 - slash2 - 1), decimal_separator);
   const double miles = divide(numerator, denominator) + whole;
-  groups.replace(at, U"Видимость ", miles_as_metres(miles), U" м.");
+  groups.replace(at, kVisibility, miles_as_metres(miles), U" м.");
   values = {metres_of_miles(miles), Bound::kNone};
   groups.erase(at + 1);
   return at + 1;

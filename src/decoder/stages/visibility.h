@@ -17,4 +17,19 @@ namespace vorlaks {
 [[nodiscard]] int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
                                     VisibilityValues& values);
 
+// ---- The stage's words, which the full mode and forecasts word visibilities with too ----
+
+// A compass point as the sentences name it: compass_name(U"NE") == U"северо-восток"; the
+// eight points N, NE, E, SE, S, SW, W, NW; nothing for others.
+[[nodiscard]] std::optional<TextView> compass_name(TextView code);
+
+// What a leading "P" or "M" says of the number after it: bound_of(U'P') == Bound::kMore,
+// bound_of(U'M') == Bound::kLess, Bound::kNone for any other character.
+[[nodiscard]] constexpr Bound bound_of(char32_t c) {
+  return c == U'P' ? Bound::kMore : c == U'M' ? Bound::kLess : Bound::kNone;
+}
+
+// The words of a bound before its number: U"более ", U"менее ", or nothing.
+[[nodiscard]] TextView bound_words(Bound bound);
+
 }  // namespace vorlaks

@@ -8,20 +8,19 @@
 namespace vorlaks::testing {
 namespace {
 
-std::optional<ReadOutcome> change_in(PeriodForm form, const std::vector<std::string>& groups) {
-  std::vector<Text> texts;
-  for (const std::string& g : groups) texts.push_back(decode_text(g));
-  const std::vector<TextView> views(texts.begin(), texts.end());
-  const auto reading = read_change(views, form);
-  if (!reading) return std::nullopt;
-  return ReadOutcome{to_utf8(TextView(reading->line)), reading->groups};
+// The form of the forecasts of today.
+int read_change_of_days(Groups groups, Line& line) {
+  return read_change(groups, line, PeriodForm::kDayHour);
 }
 
-// The form of the forecasts of today.
-std::optional<Reading> read_change_of_days(std::span<const TextView> groups) {
-  const auto reading = read_change(groups, PeriodForm::kDayHour);
-  if (!reading) return std::nullopt;
-  return Reading{Text(TextView(reading->line)), reading->groups};
+// The changes of the old form, of hours alone.
+int read_change_of_hours(Groups groups, Line& line) {
+  return read_change(groups, line, PeriodForm::kHour);
+}
+
+std::optional<ReadOutcome> change_in(PeriodForm form, const std::vector<std::string>& groups) {
+  if (form == PeriodForm::kHour) return read_with(read_change_of_hours, groups);
+  return read_with(read_change_of_days, groups);
 }
 
 const ReadCase kChanges[] = {
@@ -123,8 +122,9 @@ TEST(TafPeriods, ValidityInBothForms) {
   };
   for (const ValidityCase& c : cases) {
     SCOPED_TRACE(c.why);
-    const auto line = read_validity(decode_text(c.group));
-    EXPECT_EQ(line ? std::optional<std::string>(to_utf8(TextView(*line))) : std::nullopt, c.line);
+    Line line;
+    const bool validity = read_validity(decode_text(c.group), line);
+    EXPECT_EQ(validity ? std::optional<std::string>(to_utf8(line)) : std::nullopt, c.line);
     EXPECT_EQ(period_form_of(decode_text(c.group)), c.form);
   }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "decoder/full/runway_range_reader.h"
 #include "reader_cases.h"
 
 namespace vorlaks::testing {

@@ -6,9 +6,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "decoder/full/words.h"
+#include "decoder/full/line.h"
+#include "decoder/values.h"
 #include "utf8.h"
 
 namespace vorlaks::testing {
@@ -31,16 +33,32 @@ inline void PrintTo(const ReadOutcome& o, std::ostream* os) {
   *os << "\"" << o.line << "\" for " << o.count << " group(s)";
 }
 
-inline std::optional<ReadOutcome> read_with(Reader reader, const std::vector<std::string>& groups) {
+// What `reader` reads of `groups`: a reader of the full mode (line.h), or one of body groups,
+// which is given a record of values that the table of cases does not look at.
+template <typename Reader>
+std::optional<ReadOutcome> read_views(Reader reader, Groups groups) {
+  Line line;
+  int taken = 0;
+  if constexpr (std::is_invocable_v<Reader, Groups, Line&>) {
+    taken = reader(groups, line);
+  } else {
+    ReportValues values;
+    taken = reader(groups, line, values);
+  }
+  if (taken == 0) return std::nullopt;
+  return ReadOutcome{to_utf8(line), taken};
+}
+
+template <typename Reader>
+std::optional<ReadOutcome> read_with(Reader reader, const std::vector<std::string>& groups) {
   std::vector<Text> texts;
   for (const std::string& g : groups) texts.push_back(decode_text(g));
   const std::vector<TextView> views(texts.begin(), texts.end());
-  const std::optional<Reading> reading = reader(views);
-  if (!reading) return std::nullopt;
-  return ReadOutcome{to_utf8(reading->line), reading->groups};
+  return read_views(reader, views);
 }
 
-inline void expect_reads(Reader reader, std::span<const ReadCase> cases) {
+template <typename Reader>
+void expect_reads(Reader reader, std::span<const ReadCase> cases) {
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.why);
     std::optional<ReadOutcome> expected;
@@ -56,17 +74,30 @@ struct LineCase {
   std::optional<std::string> line;  // nothing: no line
 };
 
-inline void expect_lines(std::optional<Text> (*make)(TextView), std::span<const LineCase> cases) {
+// For a reader of one group, or a function that writes a line of one group into `line` and
+// says whether it did.
+template <typename Make>
+void expect_lines(Make make, std::span<const LineCase> cases) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.why);
-    const std::optional<Text> line = make(decode_text(c.group));
-    EXPECT_EQ(line ? std::optional<std::string>(to_utf8(*line)) : std::nullopt, c.line);
+    const Text group = decode_text(c.group);
+    std::optional<std::string> got;
+    if constexpr (std::is_invocable_r_v<bool, Make, TextView, Line&> &&
+                  !std::is_invocable_v<Make, Groups, Line&>) {
+      Line line;
+      if (make(group, line)) got = to_utf8(line);
+    } else {
+      const TextView view = group;
+      if (const auto reading = read_views(make, Groups(&view, 1))) got = reading->line;
+    }
+    EXPECT_EQ(got, c.line);
   }
 }
 
 // Reads every prefix of the first group of every case, the groups after it unchanged: a
 // reader that looks past a text's end shows it under the sanitizers.
-inline void read_every_prefix(Reader reader, std::span<const ReadCase> cases) {
+template <typename Reader>
+void read_every_prefix(Reader reader, std::span<const ReadCase> cases) {
   for (const ReadCase& c : cases) {
     if (c.groups.empty()) continue;
     std::vector<std::string> groups = c.groups;

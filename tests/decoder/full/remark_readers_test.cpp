@@ -41,7 +41,8 @@ TEST(FullRemarks, EachFamilyIsReachedAndUnknownGroupsStayAsWritten) {
       {"Cyrillic", "ГРОЗА", nullptr},
   };
   expect_rows(read_remark, rows);
-  EXPECT_EQ(read_remark({}), std::nullopt) << "no groups at all";
+  Line line;
+  EXPECT_EQ(read_remark({}, line), 0) << "no groups at all";
 }
 
 TEST(FullRemarks, RealSectionsLineByLine) {
@@ -113,20 +114,21 @@ TEST(FullRemarks, RealSectionsLineByLine) {
             }));
 }
 
-bool starts_with_capital(const Text& line) {
+bool starts_with_capital(TextView line) {
   const char32_t c = line.front();
   return (c >= U'А' && c <= U'Я') || c == U'Ё';
 }
 
-// What is wrong with a reading of the groups in front of it, or empty when nothing is.
-std::string fault_of(const Reading& r, std::span<const TextView> groups) {
-  if (r.groups < 1 || static_cast<std::size_t>(r.groups) > groups.size()) {
+// What is wrong with a line that stands for `taken` of the groups in front of it, or empty
+// when nothing is.
+std::string fault_of(TextView line, int taken, std::span<const TextView> groups) {
+  if (taken < 1 || static_cast<std::size_t>(taken) > groups.size()) {
     return "a count outside the groups";
   }
-  if (r.line.empty() || !starts_with_capital(r.line)) return "no capital in front";
-  if (r.line.back() != U'.') return "no full stop";
+  if (line.empty() || !starts_with_capital(line)) return "no capital in front";
+  if (line.back() != U'.') return "no full stop";
   for (const TextView odd : {U"  ", U" .", U",.", U";.", U"..", U" ,"}) {
-    if (r.line.find(odd) != Text::npos) return "a stray space or stop";
+    if (line.find(odd) != TextView::npos) return "a stray space or stop";
   }
   return "";
 }
@@ -142,18 +144,19 @@ TEST(FullRemarks, EveryReadingOfTheCorpusIsOneWellFormedSentence) {
     const auto rmk = std::find(groups.rbegin(), groups.rend(), U"RMK");
     if (rmk == groups.rend()) continue;
     std::span<const TextView> rest = groups.last(static_cast<std::size_t>(rmk - groups.rbegin()));
+    Line line;
     while (!rest.empty()) {
-      const auto reading = read_remark(rest);
-      if (!reading) {
+      const int taken = read_remark(rest, line);
+      if (taken == 0) {
         rest = rest.subspan(1);
         continue;
       }
-      if (const std::string fault = fault_of(*reading, rest); !fault.empty()) {
-        ADD_FAILURE() << fault << ": " << report << "\n  " << to_utf8(reading->line);
+      if (const std::string fault = fault_of(line, taken, rest); !fault.empty()) {
+        ADD_FAILURE() << fault << ": " << report << "\n  " << to_utf8(line);
         ++faults;
         break;
       }
-      rest = rest.subspan(static_cast<std::size_t>(reading->groups));
+      rest = rest.subspan(static_cast<std::size_t>(taken));
     }
   }
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "decoder/full/words.h"
+#include "decoder/full/line.h"
 #include "reader_cases.h"
 #include "support.h"
 #include "utf8.h"
@@ -30,11 +30,9 @@ class Section {
 };
 
 // The reading of the groups of a section as a line in UTF-8 and the groups it took.
-inline std::optional<ReadOutcome> read_with(Reader reader, std::string_view groups) {
+inline std::optional<ReadOutcome> read_with(LineReader reader, std::string_view groups) {
   const Section section(groups);
-  const auto reading = reader(section.groups());
-  if (!reading) return std::nullopt;
-  return ReadOutcome{to_utf8(reading->line), reading->groups};
+  return read_views(reader, section.groups());
 }
 
 // A row: the groups from the one to read to the end of the section, and the line and the
@@ -46,7 +44,7 @@ struct RemarkCase {
   int count = 0;
 };
 
-inline void expect_rows(Reader reader, std::span<const RemarkCase> rows) {
+inline void expect_rows(LineReader reader, std::span<const RemarkCase> rows) {
   for (const RemarkCase& row : rows) {
     SCOPED_TRACE(std::string(row.why) + ": " + row.groups);
     const std::optional<ReadOutcome> expected =
@@ -58,14 +56,14 @@ inline void expect_rows(Reader reader, std::span<const RemarkCase> rows) {
 
 // A whole remark section walked as the full mode walks it: each reading is a line, and a
 // group that no reader takes stays as written on a line of its own.
-inline std::vector<std::string> walk(Reader reader, std::string_view groups) {
+inline std::vector<std::string> walk(LineReader reader, std::string_view groups) {
   const Section section(groups);
   std::span<const TextView> rest = section.groups();
   std::vector<std::string> lines;
   while (!rest.empty()) {
-    if (const auto reading = reader(rest)) {
-      lines.push_back(to_utf8(reading->line));
-      rest = rest.subspan(static_cast<std::size_t>(reading->groups));
+    if (const auto reading = read_views(reader, rest)) {
+      lines.push_back(reading->line);
+      rest = rest.subspan(static_cast<std::size_t>(reading->count));
     } else {
       lines.push_back(to_utf8(rest.front()));
       rest = rest.subspan(1);

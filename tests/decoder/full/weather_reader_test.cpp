@@ -38,7 +38,7 @@ TEST(PresentWeather, GroupsBecomeOneSentence) {
       {"a code that is none", "XX", std::nullopt},
       {"empty", "", std::nullopt},
   };
-  expect_lines(weather_line, cases);
+  expect_lines(read_weather, cases);
 }
 
 }  // namespace

@@ -1,18 +1,13 @@
-#include "decoder/full/remark_words.h"
+#include "decoder/full/places.h"
+
+#include "decoder/full/names.h"
+#include "decoder/stages/visibility.h"
 
 namespace vorlaks {
 
 using namespace std::string_view_literals;
 
 namespace {
-
-// Makes `line`, a Line or a text, a sentence in place: its first letter capitalised, and a
-// full stop at its end unless it has one.
-template <typename Out>
-void make_sentence(Out& line) {
-  if (line.empty() || line.back() != U'.') line.push_back(U'.');
-  line.front() = capital(line.front());
-}
 
 // Whether `group` is compass points joined by "-": "N-NE", "SE".
 bool is_sector(TextView group) {
@@ -36,34 +31,6 @@ void append_sector(TextView group, Line& line) {
 }
 
 }  // namespace
-
-int end_line(Line& line, int count) {
-  make_sentence(line);
-  return count;
-}
-
-Reading reading_from(Text line, int count) {
-  make_sentence(line);
-  return Reading{std::move(line), count};
-}
-
-int adopt(std::optional<Reading>&& reading, Line& line) {
-  if (!reading) return 0;
-  line.assign(reading->line);
-  recycle(std::move(reading->line));
-  return reading->groups;
-}
-
-std::optional<Reading> as_reading(LineWriter read, Groups groups) {
-  // Written first in room of its own, which a group that no reader takes costs nothing, and
-  // copied to a kept buffer only when there is a line.
-  thread_local Line scratch;
-  const int count = read(groups, scratch);
-  if (count == 0) return std::nullopt;
-  Text text = line_buffer(scratch.size());
-  TextView::traits_type::copy(text.data(), scratch.data(), scratch.size());
-  return Reading{std::move(text), count};
-}
 
 int append_places(Groups groups, Line& line) {
   bool any = false;         // a place or a list of directions is written
@@ -102,13 +69,6 @@ int append_places(Groups groups, Line& line) {
     directions = false;
   }
   return static_cast<int>(i);
-}
-
-std::optional<Phrase> read_places(Groups groups) {
-  Line line;
-  const int taken = append_places(groups, line);
-  if (taken == 0) return std::nullopt;
-  return Phrase{line.release(), taken};
 }
 
 }  // namespace vorlaks
