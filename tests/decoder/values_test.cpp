@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -271,6 +272,191 @@ TEST(Values, RealReportsInTheDefaultMode) {
     SCOPED_TRACE(c.why);
     const Decoded d = decode(decode_text(c.report));
     EXPECT_EQ(plain(d.values), c.values) << c.report;
+  }
+}
+
+const ValuesCase kFullMode[] = {
+    {"vertical visibility is the ceiling",
+     "UACK 220230Z VRB01MPS 0550 R02/0600N FG VV002 06/05 Q1007 NOSIG RMK QBB070 QFE731/0975",
+     {22,
+      2,
+      30,
+      nullopt,
+      true,
+      1.0,
+      nullopt,
+      550,
+      Bound::kNone,
+      61,
+      {"VV 61"},
+      6,
+      5,
+      1007.0,
+      "FG"}},
+    {"9999NDV is 10 km or more; a base not observed has no height",
+     "BGBW 221850Z AUTO 08002KT 9999NDV FEW036/// BKN/// 04/M03 Q1018",
+     {22,
+      18,
+      50,
+      80,
+      false,
+      1.0,
+      nullopt,
+      10000,
+      Bound::kMore,
+      nullopt,
+      {"FEW 1097", "BKN -"},
+      4,
+      -3,
+      1018.0,
+      ""}},
+    {"weather that only the full mode reads, in report order before the default mode's",
+     "SASJ 031915Z 19013KT 5000 R34/0550N DU FU NSC 28/09 Q1009",
+     {3,
+      19,
+      15,
+      190,
+      false,
+      6.7,
+      nullopt,
+      5000,
+      Bound::kNone,
+      nullopt,
+      {},
+      28,
+      9,
+      1009.0,
+      "DU FU"}},
+    {"partial fog before mist; the TEMPO block's fog and vertical visibility are no observation",
+     "LFPG 110430Z 09003KT 2000 0400 R27L/P2000 PRFG BR FEW000 05/05 Q1003 TEMPO 0300 FG VV///",
+     {11,
+      4,
+      30,
+      90,
+      false,
+      1.5,
+      nullopt,
+      2000,
+      Bound::kNone,
+      nullopt,
+      {"FEW 0"},
+      5,
+      5,
+      1003.0,
+      "PRFG BR"}},
+    {"two layers not measured and one that is the ceiling",
+     "KMWN 031650Z 35010KT 2SM BKN/// BKN/// OVC080 15/13",
+     {3,
+      16,
+      50,
+      350,
+      false,
+      5.1,
+      nullopt,
+      3219,
+      Bound::kNone,
+      2438,
+      {"BKN -", "BKN -", "OVC 2438"},
+      15,
+      13,
+      nullopt,
+      ""}},
+    {"after CCA the wind and the visibility are read where they stand",
+     "CWSW 262100Z CCA 17010G15KT 20SM VCSH BKN040 13/06 A3000 RMK CU7 SLP160",
+     {26,
+      21,
+      0,
+      170,
+      false,
+      5.1,
+      7.7,
+      32187,
+      Bound::kNone,
+      1219,
+      {"BKN 1219"},
+      13,
+      6,
+      1015.9,
+      "VCSH"}},
+    {"a cloud of which only the type was observed",
+     "EFET 141820Z AUTO 17007KT 9999 FEW041 //////CB 14/12 Q1014",
+     {14,
+      18,
+      20,
+      170,
+      false,
+      3.6,
+      nullopt,
+      10000,
+      Bound::kMore,
+      nullopt,
+      {"FEW 1250", "/// - CB"},
+      14,
+      12,
+      1014.0,
+      ""}},
+};
+
+TEST(Values, TheFullModeReadsWhatTheDefaultModeLeaves) {
+  for (const ValuesCase& c : kFullMode) {
+    SCOPED_TRACE(c.why);
+    const Decoded d = decode(decode_text(c.report), U'.', Mode::kFull);
+    EXPECT_EQ(plain(d.values), c.values) << c.report;
+  }
+}
+
+// Whether `part` stands in `whole` in the same order, with other items between perhaps.
+bool in_order(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+  std::size_t at = 0;
+  for (const std::string& item : whole) {
+    if (at < part.size() && part[at] == item) ++at;
+  }
+  return at == part.size();
+}
+
+std::vector<std::string> words_of(const std::string& text) {
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t space = text.find(' ', start);
+    words.push_back(text.substr(start, space - start));
+    if (space == std::string::npos) break;
+    start = space + 1;
+  }
+  return words;
+}
+
+// Where both modes read a value of a real report, they agree; the full mode only adds.
+TEST(Values, BothModesAgreeOnEveryRealReport) {
+  std::ifstream in(VORLAKS_CORPUS_DIR "/reports.txt", std::ios::binary);
+  ASSERT_TRUE(in) << "corpus not found under " VORLAKS_CORPUS_DIR;
+  GroupList plain_groups;
+  GroupList full_groups;
+  ReportValues plain_values;
+  ReportValues full_values;
+  PassOptions full_options;
+  full_options.mode = Mode::kFull;
+  std::string line;
+  int faults = 0;
+  while (std::getline(in, line) && faults < 10) {
+    const Text report = decode_text(line);
+    static_cast<void>(run_pass(plain_groups, plain_values, report, {}));
+    static_cast<void>(run_pass(full_groups, full_values, report, full_options));
+    const Values p = plain(plain_values);
+    const Values f = plain(full_values);
+    const auto agrees = [](const auto& some, const auto& more) { return !some || some == more; };
+    const bool agree =
+        agrees(p.day, f.day) && agrees(p.hour, f.hour) && agrees(p.minute, f.minute) &&
+        agrees(p.wind_direction, f.wind_direction) && agrees(p.wind_variable, f.wind_variable) &&
+        agrees(p.wind_speed, f.wind_speed) && agrees(p.wind_gust, f.wind_gust) &&
+        agrees(p.visibility, f.visibility) && (!p.visibility || p.bound == f.bound) &&
+        agrees(p.temperature, f.temperature) && agrees(p.dew_point, f.dew_point) &&
+        agrees(p.pressure, f.pressure) && in_order(p.clouds, f.clouds) &&
+        in_order(words_of(p.weather), words_of(f.weather));
+    if (!agree) {
+      ADD_FAILURE() << line;
+      ++faults;
+    }
   }
 }
 
