@@ -165,10 +165,9 @@ void GroupList::clear() {
   recent_.fill({});
 }
 
-int GroupList::hoist_all(std::span<const Hoisted> keywords) {
+int GroupList::hoist_all(std::span<const Hoisted> keywords, std::span<int> counts) {
   const int n = size();
   move_gap(n);  // the live entries are now [0, n)
-  std::array<int, kMostHoisted> counts{};
   // Stable compaction of the other entries toward the back, from the back.
   int write = n;
   for (int at = n - 1; at >= 0; --at) {

@@ -106,8 +106,14 @@ class GroupList {
   static constexpr std::size_t kMostHoisted = 8;
   template <std::size_t N>
   [[nodiscard]] int hoist(const Hoisted (&keywords)[N]) {
+    std::array<int, N> counts{};
+    return hoist(keywords, counts);
+  }
+  // The same, and how many of each keyword were removed, in the order of `keywords`.
+  template <std::size_t N>
+  [[nodiscard]] int hoist(const Hoisted (&keywords)[N], std::array<int, N>& counts) {
     static_assert(N <= kMostHoisted, "hoist counts at most kMostHoisted keywords");
-    return hoist_all(keywords);
+    return hoist_all(keywords, counts);
   }
 
   [[nodiscard]] std::vector<Text> entries() const;
@@ -145,7 +151,7 @@ class GroupList {
   [[nodiscard]] TextView store(std::span<const TextView> pieces);
   // Room for n characters that never moves.
   [[nodiscard]] char32_t* room(std::size_t n);
-  int hoist_all(std::span<const Hoisted> keywords);
+  int hoist_all(std::span<const Hoisted> keywords, std::span<int> counts);
   void move_gap(int to);
   void open_gap_at(int i);
   void insert_entry(int i, Entry e);

@@ -69,19 +69,7 @@ std::int64_t decimal_magnitude(std::string_view mantissa, std::int64_t exponent)
 
 Text ascii_text(std::string_view s) { return Text(s.begin(), s.end()); }
 
-constexpr int kMostDigits = 9;  // always within int32
-
 }  // namespace
-
-std::optional<std::int32_t> digits_value(TextView t) {
-  if (t.empty() || t.size() > kMostDigits) return std::nullopt;
-  std::int32_t value = 0;
-  for (const char32_t c : t) {
-    if (!is_digit(c)) return std::nullopt;
-    value = value * 10 + static_cast<std::int32_t>(c - U'0');
-  }
-  return value;
-}
 
 int length(TextView t) {
   return t.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(t.size());

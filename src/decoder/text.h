@@ -55,9 +55,23 @@ using TextView = std::u32string_view;
   return !t.empty();
 }
 
+// Whether `t` is two decimal digits: is_two_digits(U"05"); not U"5", U" 5" or U"$F".
+[[nodiscard]] constexpr bool is_two_digits(TextView t) {
+  return t.size() == 2 && is_digit(t[0]) && is_digit(t[1]);
+}
+
 // The value of one to nine decimal digits: digits_value(U"0996") == 996.
 // Nothing for U"", U"+1", U" 1", U"1A", U"1234567890".
-[[nodiscard]] std::optional<std::int32_t> digits_value(TextView t);
+[[nodiscard]] constexpr std::optional<std::int32_t> digits_value(TextView t) {
+  constexpr std::size_t kMostDigits = 9;  // always within int32
+  if (t.empty() || t.size() > kMostDigits) return std::nullopt;
+  std::int32_t value = 0;
+  for (const char32_t c : t) {
+    if (!is_digit(c)) return std::nullopt;
+    value = value * 10 + static_cast<std::int32_t>(c - U'0');
+  }
+  return value;
+}
 
 // Floating-point conversion: optional leading spaces, optional sign, digits with at most
 // one `decimal_separator` and at least one digit, an optional exponent ("E" or "e",

@@ -245,7 +245,9 @@ void decode_in_full(GroupList& groups, ReportValues& values, int observed_end) {
   if (values.clouds.size() != default_clouds || values.weather.size() != default_weather) {
     keep_report_order(values);
   }
-  expected_values.clear();
+  // Only its lists grow; what else it holds is never read.
+  expected_values.clouds.clear();
+  expected_values.weather.clear();
 }
 
 }  // namespace vorlaks

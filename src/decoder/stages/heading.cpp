@@ -1,5 +1,6 @@
 #include "decoder/stages/heading.h"
 
+#include <array>
 #include <cstdint>
 
 namespace vorlaks {
@@ -18,26 +19,27 @@ namespace {
 // GroupList::hoist gives exactly this result in one sweep of the list; walking with a
 // deletion and an insertion at the top per keyword found would cost the length of the
 // list for each of them, which a report of thousands of keywords makes quadratic.
-constexpr GroupList::Hoisted kRegular{U"METAR", U"Регулярное сообщение."};
-constexpr GroupList::Hoisted kSpecial{U"SPECI", U"Специальное сообщение."};
 constexpr GroupList::Hoisted kKeywords[] = {
-    kRegular,
+    {U"METAR", U"Регулярное сообщение."},
     {U"AUTO", U"Автоматические наблюдения."},
     {U"COR", U"Исправление предушего сообщения."},
-    kSpecial,
+    {U"SPECI", U"Специальное сообщение."},
 };
+constexpr std::size_t kRegularIndex = 0;
+constexpr std::size_t kSpecialIndex = 3;
 
 constexpr TextView kStation = U"Погода ";
 
 }  // namespace
 
 int decode_report_types(GroupList& groups, TextView& type) {
-  const int count = groups.hoist(kKeywords);
-  // The sentences stand at the top; a SPECI makes the report special whatever else it says.
-  for (int i = 0; i < count; ++i) {
-    const TextView sentence = groups.read(i);
-    if (sentence == kSpecial.text) type = kSpecial.keyword;
-    if (sentence == kRegular.text && type.empty()) type = kRegular.keyword;
+  std::array<int, std::size(kKeywords)> counts{};
+  const int count = groups.hoist(kKeywords, counts);
+  // A SPECI makes the report special whatever else it says.
+  if (counts[kSpecialIndex] > 0) {
+    type = kKeywords[kSpecialIndex].keyword;
+  } else if (counts[kRegularIndex] > 0) {
+    type = kKeywords[kRegularIndex].keyword;
   }
   return count;
 }
@@ -57,11 +59,13 @@ int decode_time(GroupList& groups, int station, const NoticeHandler& notice,
     return at;
   }
   // Only the last five characters count: "hhmmZ"; the day is not used for the line.
-  if (len == 7) time.day = digits_value(substring(t, 1, 2));
-  std::int64_t hour = to_int(substring(t, len - 4, 2));
-  time.hour = digits_value(substring(t, len - 4, 2));
-  const std::int32_t minute = to_int(substring(t, len - 2, 2));
-  time.minute = digits_value(substring(t, len - 2, 2));
+  if (len == 7 && is_two_digits(t.substr(0, 2))) time.day = digits_value(t.substr(0, 2));
+  const TextView hour_digits = substring(t, len - 4, 2);
+  std::int64_t hour = to_int(hour_digits);
+  if (is_two_digits(hour_digits)) time.hour = static_cast<int>(hour);
+  const TextView minute_digits = substring(t, len - 2, 2);
+  const std::int32_t minute = to_int(minute_digits);
+  if (is_two_digits(minute_digits)) time.minute = minute;
   // To the half hour: 15 to 44 minutes is half past, 45 and more is the next hour.
   TextView minutes = U"00";
   if (minute > 14 && minute < 45) minutes = U"30";

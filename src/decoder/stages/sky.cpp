@@ -28,7 +28,7 @@ static_assert(std::ranges::all_of(kAmounts,
 constexpr TextView kNamedTypes[] = {U"CB", U"TCU"};
 
 CloudLayer layer_of(TextView group, TextView amount, double hundreds) {
-  const TextView type = tail(group, 7);
+  const TextView type = group.substr(std::min<std::size_t>(group.size(), 6));
   return {
       .group = group,
       .amount = amount,

@@ -22,11 +22,13 @@ std::optional<Reading> read_degrees(TextView piece) {
   return Reading{false, digits};
 }
 
-// The degrees of a reading as a value, when its digits are a number.
+// The degrees of a reading as a value, when its characters are digits: "05" and "M05", not
+// " 5" or "$F", which the stage shows as written.
 std::optional<int> degrees_value(const Reading& reading) {
-  const auto magnitude = digits_value(reading.digits);
-  if (!magnitude) return std::nullopt;
-  return reading.below_zero ? -*magnitude : *magnitude;
+  const TextView d = reading.digits;
+  if (!is_two_digits(d)) return digits_value(d);
+  const int magnitude = static_cast<int>(d[0] - U'0') * 10 + static_cast<int>(d[1] - U'0');
+  return reading.below_zero ? -magnitude : magnitude;
 }
 
 }  // namespace
