@@ -1,0 +1,91 @@
+// The records and the UTF-8 of the data's tables.
+#include "stations/csv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vorlaks {
+namespace {
+
+struct RecordCase {
+  const char* why;
+  std::string_view line;
+  std::size_t most;
+  std::optional<std::vector<std::string>> values;  // nothing: not a record
+};
+
+TEST(CsvRecord, SplitsFieldsBareAndQuoted) {
+  const RecordCase cases[] = {
+      {"bare and quoted fields, an empty one of each kind", R"("UUEE",SVO,,"",12.5)", 9,
+       std::vector<std::string>{"UUEE", "SVO", "", "", "12.5"}},
+      {"a doubled quote stands for one", R"("Warren ""Bud"" Woods",x)", 9,
+       std::vector<std::string>{"Warren \"Bud\" Woods", "x"}},
+      {"a comma inside quotes", R"("Bonaire, Sint Eustatius",BQ)", 9,
+       std::vector<std::string>{"Bonaire, Sint Eustatius", "BQ"}},
+      {"an empty line is one empty field", "", 9, std::vector<std::string>{""}},
+      {"a comma at the end leaves an empty last field", "a,", 9, std::vector<std::string>{"a", ""}},
+      {"only as many fields as asked", R"(a,b,"c)", 2, std::vector<std::string>{"a", "b"}},
+      {"a quote not closed", R"(a,"b)", 9, std::nullopt},
+      {"a quote not closed, its last quote doubled", R"(a,"b"")", 9, std::nullopt},
+      {"text after a closing quote", R"("a"b,c)", 9, std::nullopt},
+      {"a quote inside a bare field", R"(a"b,c)", 9, std::nullopt},
+  };
+  std::vector<CsvField> fields;
+  for (const RecordCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    const bool split = split_csv_record(c.line, fields, c.most);
+    ASSERT_EQ(split, c.values.has_value());
+    if (!split) continue;
+    std::vector<std::string> values;
+    for (const CsvField& f : fields) values.push_back(f.value());
+    EXPECT_EQ(values, *c.values);
+  }
+}
+
+TEST(CsvTable, FindsColumnsByTheNamesOfItsFirstLine) {
+  const CsvTable table("\"icao\",name,\"tz\"\r\nUUEE,Sheremetyevo,Europe/Moscow\r\nUHHH,Novy,\n");
+  EXPECT_EQ(table.column("icao"), 0u);
+  EXPECT_EQ(table.column("tz"), 2u);
+  EXPECT_EQ(table.column("lat"), std::nullopt);
+  EXPECT_EQ(table.column("UUEE"), std::nullopt) << "records are no column names";
+  std::vector<std::string_view> lines;
+  table.for_each_record([&lines](std::string_view line) { lines.push_back(line); });
+  EXPECT_EQ(lines,
+            (std::vector<std::string_view>{"UUEE,Sheremetyevo,Europe/Moscow", "UHHH,Novy,"}));
+}
+
+TEST(CsvTable, ReadsNothingFromAFileThatIsNotThere) {
+  EXPECT_FALSE(CsvTable::read("/nonexistent/airports.csv"));
+}
+
+TEST(Utf8, BecomesTextAndAnythingElseAReplacementCharacter) {
+  const struct {
+    const char* why;
+    std::string_view bytes;
+    Text text;
+  } cases[] = {
+      {"Latin, Cyrillic, a diacritic, a four-byte character", "Aé Пулково ș 😀", U"Aé Пулково ș 😀"},
+      {"a sequence cut short by the end", "A\xD0", U"A\uFFFD"},
+      {"a sequence cut short by a plain byte",
+       "\xE2\x82"
+       "A",
+       U"\uFFFDA"},
+      {"a stray continuation byte",
+       "\x80"
+       "A",
+       U"\uFFFDA"},
+      {"overlong forms: a two-byte lead that cannot be, and its byte; a three-byte one",
+       "\xC0\xAF\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
+      {"a surrogate", "\xED\xA0\x80", U"\uFFFD"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", U"\uFFFD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(text_of_utf8(c.bytes), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace vorlaks
