@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace vorlaks {
@@ -14,55 +15,41 @@ namespace {
 
 // A bare field runs to the next comma; one in quotes to the quote that no second quote
 // follows. Returns where the field's end leaves the record (at its comma or at the end),
-// nothing when the field is malformed.
+// nothing when the field is malformed. Fields are short: a plain loop over the bytes beats
+// a call that searches (and indexes through `data()`, which the checked operator[] of a
+// build with library assertions would slow fivefold).
 std::optional<std::size_t> read_field(std::string_view line, std::size_t at, CsvField& field) {
+  const char* const bytes = line.data();
+  const std::size_t size = line.size();
   field.doubled_quotes = false;
-  if (at == line.size() || line[at] != '"') {
-    const std::size_t comma = std::min(line.find(',', at), line.size());
-    field.raw = line.substr(at, comma - at);
-    if (field.raw.find('"') != std::string_view::npos) return std::nullopt;
-    return comma;
+  std::size_t i = at;
+  if (i == size || bytes[i] != '"') {
+    for (; i < size && bytes[i] != ','; ++i) {
+      if (bytes[i] == '"') return std::nullopt;
+    }
+    field.raw = line.substr(at, i - at);
+    return i;
   }
-  const std::size_t start = at + 1;
-  std::size_t quote = start;
+  const std::size_t start = ++i;
   while (true) {
-    quote = line.find('"', quote);
-    if (quote == std::string_view::npos) return std::nullopt;
-    if (quote + 1 < line.size() && line[quote + 1] == '"') {
+    while (i < size && bytes[i] != '"') ++i;
+    if (i == size) return std::nullopt;
+    if (i + 1 < size && bytes[i + 1] == '"') {
       field.doubled_quotes = true;
-      quote += 2;
+      i += 2;
       continue;
     }
     break;
   }
-  field.raw = line.substr(start, quote - start);
-  const std::size_t after = quote + 1;
-  if (after < line.size() && line[after] != ',') return std::nullopt;
-  return after;
+  field.raw = line.substr(start, i - start);
+  ++i;  // past the closing quote
+  if (i < size && bytes[i] != ',') return std::nullopt;
+  return i;
 }
 
-// The file's bytes, read to its end; nothing when it cannot be opened or read.
-std::optional<std::string> file_bytes(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
-  struct stat status {};
-  if (::fstat(fd, &status) == 0 && status.st_size > 0) {
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-  }
-  char block[1 << 16];
-  while (true) {
-    const ssize_t got = ::read(fd, block, sizeof block);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    bytes.append(block, static_cast<std::size_t>(got));
-  }
-  ::close(fd);
-  return bytes;
+std::string_view without_cr(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
 }
 
 }  // namespace
@@ -92,28 +79,87 @@ bool split_csv_record(std::string_view line, std::vector<CsvField>& fields, std:
   return true;
 }
 
-std::optional<CsvTable> CsvTable::read(const std::filesystem::path& path) {
-  std::optional<std::string> bytes = file_bytes(path);
-  if (!bytes) return std::nullopt;
-  return CsvTable(std::move(*bytes));
-}
-
-CsvTable::CsvTable(std::string bytes) : bytes_(std::move(bytes)) {
-  const std::string_view all(bytes_);
-  const std::size_t end = all.find('\n');
-  records_start_ = end == std::string_view::npos ? all.size() : end + 1;
-  std::string_view header = all.substr(0, end);
-  if (!header.empty() && header.back() == '\r') header.remove_suffix(1);
+std::optional<CsvFile> CsvFile::open(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  CsvFile file(fd);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return std::nullopt;
+  // A file of its first line alone has its records at its end.
+  file.records_ = static_cast<std::uint64_t>(status.st_size);
+  std::string header;
+  const bool read = file.read_lines(0, 4096, [&](std::string_view line, std::uint64_t offset) {
+    if (offset == 0) {
+      header = line;
+      return true;
+    }
+    file.records_ = offset;
+    return false;
+  });
+  if (!read) return std::nullopt;
   std::vector<CsvField> fields;
-  if (!split_csv_record(header, fields, header.size() + 1)) return;
-  for (const CsvField& field : fields) names_.push_back(field.value());
+  if (split_csv_record(header, fields, header.size() + 1)) {
+    for (const CsvField& field : fields) file.names_.push_back(field.value());
+  }
+  return file;
 }
 
-std::optional<std::size_t> CsvTable::column(std::string_view name) const {
+CsvFile::CsvFile(CsvFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      records_(other.records_),
+      names_(std::move(other.names_)) {}
+
+CsvFile& CsvFile::operator=(CsvFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    records_ = other.records_;
+    names_ = std::move(other.names_);
+  }
+  return *this;
+}
+
+CsvFile::~CsvFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::size_t> CsvFile::column(std::string_view name) const {
   for (std::size_t i = 0; i < names_.size(); ++i) {
     if (names_[i] == name) return i;
   }
   return std::nullopt;
+}
+
+bool CsvFile::read_lines(std::uint64_t from, std::size_t block,
+                         const CsvLineHandler& on_line) const {
+  std::string buffer(std::max<std::size_t>(block, 1), '\0');
+  std::size_t kept = 0;        // the start of a line that the buffer's end cut
+  std::uint64_t first = from;  // the place of buffer[0] in the file
+  std::uint64_t next = from;   // the place to read from
+  while (true) {
+    if (kept == buffer.size()) buffer.resize(2 * buffer.size());
+    const ::ssize_t got =
+        ::pread(fd_, buffer.data() + kept, buffer.size() - kept, static_cast<::off_t>(next));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    next += static_cast<std::uint64_t>(got);
+    const std::string_view bytes(buffer.data(), kept + static_cast<std::size_t>(got));
+    std::size_t line = 0;
+    for (std::size_t end = bytes.find('\n', kept); end != std::string_view::npos;
+         end = bytes.find('\n', end + 1)) {
+      if (!on_line(without_cr(bytes.substr(line, end - line)), first + line)) return true;
+      line = end + 1;
+    }
+    if (got == 0) {
+      if (line < bytes.size()) on_line(without_cr(bytes.substr(line)), first + line);
+      return true;
+    }
+    kept = bytes.size() - line;
+    std::memmove(buffer.data(), buffer.data() + line, kept);
+    first += line;
+  }
 }
 
 Text text_of_utf8(std::string_view bytes) {

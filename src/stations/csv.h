@@ -1,10 +1,12 @@
-// The tables of the aerodrome data as the directory reads them: CSV files held whole, whose
-// records are split only as far as a lookup needs, and whose UTF-8 becomes text only for
-// the entry asked.
+// The tables of the aerodrome data as the directory reads them: CSV files read a block at a
+// time to index their lines, whose records are split only as far as a lookup needs, and
+// whose lines are read again, by their place in the file, for the entry asked.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,25 +48,42 @@ void for_each_line(std::string_view bytes, OnLine&& on_line) {
   }
 }
 
-// A CSV file held whole, with the column names of its first line.
-class CsvTable {
+// Handed each line of a file, without its "\n" and without a CR before it, and the place
+// of its first byte in the file; returns false to stop reading. The view stays valid only
+// while the handler runs.
+using CsvLineHandler = std::function<bool(std::string_view line, std::uint64_t offset)>;
+
+inline constexpr std::size_t kCsvBlock = std::size_t{1} << 16;
+
+// A CSV file kept open, with the column names of its first line.
+class CsvFile {
  public:
-  // Reads the file at `path`; nothing when it cannot be read.
-  [[nodiscard]] static std::optional<CsvTable> read(const std::filesystem::path& path);
-  // A table of `bytes`, for tests and for files read otherwise.
-  explicit CsvTable(std::string bytes);
+  // Opens the file at `path` and reads its first line; nothing when it cannot.
+  [[nodiscard]] static std::optional<CsvFile> open(const std::filesystem::path& path);
+  CsvFile(CsvFile&& other) noexcept;
+  CsvFile& operator=(CsvFile&& other) noexcept;
+  CsvFile(const CsvFile&) = delete;
+  CsvFile& operator=(const CsvFile&) = delete;
+  ~CsvFile();
 
   // The position of the column named `name` in the first line, nothing when it has none.
   [[nodiscard]] std::optional<std::size_t> column(std::string_view name) const;
-  // The lines after the first, as `for_each_line` gives them: views into the table.
-  template <typename OnLine>
-  void for_each_record(OnLine&& on_line) const {
-    for_each_line(std::string_view(bytes_).substr(records_start_), on_line);
-  }
+
+  // Where the line after the first begins.
+  [[nodiscard]] std::uint64_t records() const { return records_; }
+
+  // Reads the lines that begin at `from` (a line's first byte) and after, `block` bytes at a
+  // time (more for a longer line), and hands each to `on_line` until it returns false: a
+  // last line without "\n" counts, an empty end does not. False when a read fails; the
+  // lines before it were handed over. Reads by place, so several threads may read at once.
+  [[nodiscard]] bool read_lines(std::uint64_t from, std::size_t block,
+                                const CsvLineHandler& on_line) const;
 
  private:
-  std::string bytes_;
-  std::size_t records_start_ = 0;   // where the line after the first begins
+  explicit CsvFile(int fd) : fd_(fd) {}
+
+  int fd_ = -1;
+  std::uint64_t records_ = 0;
   std::vector<std::string> names_;  // of the columns
 };
 

@@ -1,6 +1,7 @@
 #include "directory.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "code_table.h"
 #include "csv.h"
 #include "runway_heading.h"
 
@@ -27,7 +29,7 @@ struct Columns {
   std::size_t count = 0;  // fields a record must have: one past the last column read
 
   // Finds every column in `table`; the name of the first one it lacks, if any.
-  std::optional<std::string_view> find_in(const CsvTable& table) {
+  std::optional<std::string_view> find_in(const CsvFile& table) {
     for (std::size_t i = 0; i < N; ++i) {
       const std::optional<std::size_t> column = table.column(names[i]);
       if (!column) return names[i];
@@ -76,16 +78,15 @@ std::optional<Text> optional_text(const CsvField& field) {
   return text_of_utf8(field.value());
 }
 
-// `code` as the tables write codes: small letters as capitals; nothing for a code with a
+// The key of a code asked for: small letters as capitals; nothing for a code with a
 // character outside ASCII, which no table holds.
-std::optional<std::string> table_code(TextView code) {
-  std::string out;
-  out.reserve(code.size());
+std::optional<CodeKey> asked_key(TextView code) {
+  std::string bytes;
   for (const char32_t c : code) {
     if (c > 0x7F) return std::nullopt;
-    out += static_cast<char>(c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c);
+    bytes += static_cast<char>(c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c);
   }
-  return out;
+  return code_key(bytes);
 }
 
 Text path_text(const std::filesystem::path& path) { return text_of_utf8(path.string()); }
@@ -93,159 +94,152 @@ Text path_text(const std::filesystem::path& path) { return text_of_utf8(path.str
 }  // namespace
 
 struct Directory::Data {
-  struct Row {
-    std::string_view icao;
-    std::string_view iata;
-    std::string_view line;
-  };
-  struct RunwayRow {
-    std::string_view ident;
-    std::string_view line;
-  };
   // A table of names by code, from its columns `code` and `name`.
   using Names = std::unordered_map<std::string, Text>;
 
   std::once_flag once;
   std::optional<Text> problem;
-  std::optional<CsvTable> airports;
-  std::optional<CsvTable> runways;
   Columns<9> airport_columns{kAirportColumns};
   Columns<10> runway_columns{kRunwayColumns};
+  std::optional<CodeTable> airports;
+  std::optional<CodeTable> runways;
   Names country_names;
   Names country_names_ru;
   Names aerodrome_names_ru;
-  std::vector<Row> rows;                 // by ICAO code; of one code, the first in the file
-  std::vector<std::uint32_t> iata_rows;  // positions in `rows`, by IATA code, then ICAO
-  std::vector<RunwayRow> runway_rows;    // by the aerodrome's code, in file order within one
 
-  std::mutex mutex;                              // over what follows: the aerodromes made so far
-  std::vector<std::unique_ptr<Aerodrome>> made;  // by position in `rows`
-  std::vector<bool> tried;                       // the line was read, entry or not
+  std::mutex mutex;  // over what follows
+  // The aerodromes asked for so far; null for a code with no entry.
+  std::unordered_map<CodeKey, std::unique_ptr<const Aerodrome>> made;
+  // IATA code and ICAO code of every aerodrome with both, in that order; read through the
+  // airports table when an IATA code is first asked for.
+  std::optional<std::vector<std::pair<CodeKey, CodeKey>>> iata_codes;
 
   void load(const std::filesystem::path& folder);
-  // Reads the table `name` of `folder`, finding `columns` in it; false with `problem` set
-  // when it cannot.
+  // Opens the table `name` of `folder`, finding `columns` in it; nothing, with `problem`
+  // set, when it cannot.
   template <std::size_t N>
-  bool read_table(const std::filesystem::path& folder, const char* name,
-                  std::optional<CsvTable>& table, Columns<N>& columns);
+  std::optional<CsvFile> open_table(const std::filesystem::path& folder, const char* name,
+                                    Columns<N>& columns);
+  // Opens and indexes a table ordered by its column `code`.
+  template <std::size_t N>
+  std::optional<CodeTable> code_table(const std::filesystem::path& folder, const char* name,
+                                      Columns<N>& columns, std::size_t code);
   bool read_names(const std::filesystem::path& folder, const char* name, const char* code,
                   const char* text, Names& names);
-  void index_airports();
-  void index_runways();
-  const Aerodrome* aerodrome_at(std::size_t row);
+  // The aerodrome of `icao`, made the first time; the mutex is held.
+  const Aerodrome* aerodrome(CodeKey icao);
   std::optional<Aerodrome> make_aerodrome(std::string_view line) const;
-  std::vector<Runway> runways_of(std::string_view icao) const;
+  std::vector<Runway> runways_of(CodeKey icao) const;
+  void add_runway(std::string_view line, std::vector<CsvField>& fields,
+                  std::vector<Runway>& out) const;
+  // Reads `iata_codes` if no IATA code was asked for yet; the mutex is held.
+  void read_iata_codes();
 };
 
 template <std::size_t N>
-bool Directory::Data::read_table(const std::filesystem::path& folder, const char* name,
-                                 std::optional<CsvTable>& table, Columns<N>& columns) {
+std::optional<CsvFile> Directory::Data::open_table(const std::filesystem::path& folder,
+                                                   const char* name, Columns<N>& columns) {
   const std::filesystem::path path = folder / name;
-  table = CsvTable::read(path);
+  std::optional<CsvFile> table = CsvFile::open(path);
   if (!table) {
     problem = cat(U"Cannot open file ", path_text(path));
-    return false;
+    return std::nullopt;
   }
   if (const std::optional<std::string_view> missing = columns.find_in(*table)) {
     problem = cat(path_text(path), U" has no column ", text_of_utf8(*missing));
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return table;
+}
+
+template <std::size_t N>
+std::optional<CodeTable> Directory::Data::code_table(const std::filesystem::path& folder,
+                                                     const char* name, Columns<N>& columns,
+                                                     std::size_t code) {
+  std::optional<CsvFile> file = open_table(folder, name, columns);
+  if (!file) return std::nullopt;
+  CodeTable table(std::move(*file), columns.at[code]);
+  switch (table.index()) {
+    case CodeTable::Index::kDone:
+      return table;
+    case CodeTable::Index::kReadFailed:
+      problem = cat(U"Cannot read file ", path_text(folder / name));
+      return std::nullopt;
+    case CodeTable::Index::kOutOfOrder:
+      problem = cat(path_text(folder / name), U" is not in the order of its column ",
+                    text_of_utf8(columns.names[code]));
+      return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 bool Directory::Data::read_names(const std::filesystem::path& folder, const char* name,
                                  const char* code, const char* text, Names& names) {
-  std::optional<CsvTable> table;
   Columns<2> columns{{code, text}};
-  if (!read_table(folder, name, table, columns)) return false;
+  const std::optional<CsvFile> table = open_table(folder, name, columns);
+  if (!table) return false;
   std::vector<CsvField> fields;
-  table->for_each_record([&](std::string_view line) {
-    if (!split_csv_record(line, fields, columns.count) || fields.size() < columns.count) return;
-    const CsvField& name_field = fields[columns.at[1]];
-    if (name_field.raw.empty()) return;
-    names.emplace(fields[columns.at[0]].value(), text_of_utf8(name_field.value()));
-  });
-  return true;
+  const bool read =
+      table->read_lines(table->records(), kCsvBlock, [&](std::string_view line, std::uint64_t) {
+        if (!split_csv_record(line, fields, columns.count) || fields.size() < columns.count) {
+          return true;
+        }
+        const CsvField& name_field = fields[columns.at[1]];
+        if (!name_field.raw.empty()) {
+          names.emplace(fields[columns.at[0]].value(), text_of_utf8(name_field.value()));
+        }
+        return true;
+      });
+  if (!read) problem = cat(U"Cannot read file ", path_text(folder / name));
+  return read;
 }
 
 void Directory::Data::load(const std::filesystem::path& folder) {
-  const bool read = read_table(folder, "airports.csv", airports, airport_columns) &&
-                    read_table(folder, "runways.csv", runways, runway_columns) &&
+  airports = code_table(folder, "airports.csv", airport_columns, kIcao);
+  if (airports) runways = code_table(folder, "runways.csv", runway_columns, kIdent);
+  const bool read = airports && runways &&
                     read_names(folder, "countries.csv", "code", "name", country_names) &&
                     read_names(folder, "countries_ru.csv", "code", "name_ru", country_names_ru) &&
                     read_names(folder, "aerodromes_ru.csv", "icao", "name_ru", aerodrome_names_ru);
   if (!read) {
     airports.reset();
     runways.reset();
+  }
+}
+
+void Directory::Data::add_runway(std::string_view line, std::vector<CsvField>& fields,
+                                 std::vector<Runway>& out) const {
+  const auto& at = runway_columns.at;
+  if (!split_csv_record(line, fields, runway_columns.count) ||
+      fields.size() < runway_columns.count) {
     return;
   }
-  index_airports();
-  index_runways();
-}
-
-void Directory::Data::index_airports() {
-  // Only the two code columns are split here; the rest of a line waits for its lookup.
-  const std::size_t icao_at = airport_columns.at[kIcao];
-  const std::size_t iata_at = airport_columns.at[kIata];
-  const std::size_t split = std::max(icao_at, iata_at) + 1;
-  std::vector<CsvField> fields;
-  airports->for_each_record([&](std::string_view line) {
-    if (!split_csv_record(line, fields, split) || fields.size() < split) return;
-    const CsvField& icao = fields[icao_at];
-    const CsvField& iata = fields[iata_at];
-    if (icao.raw.empty() || icao.doubled_quotes) return;  // no code has a quote in it
-    rows.push_back({icao.raw, iata.doubled_quotes ? std::string_view() : iata.raw, line});
-  });
-  std::ranges::stable_sort(rows, {}, &Row::icao);
-  const auto repeated = std::ranges::unique(rows, {}, &Row::icao);
-  rows.erase(repeated.begin(), repeated.end());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].iata.empty()) iata_rows.push_back(static_cast<std::uint32_t>(i));
+  // Of each end: the identifier, the threshold, the heading the data gives.
+  const auto end_field = [&](std::size_t end, std::size_t what) -> const CsvField& {
+    return fields[at[end + what]];
+  };
+  const auto threshold = [&](std::size_t end) {
+    return position(end_field(end, 1).raw, end_field(end, 2).raw);
+  };
+  Runway runway;
+  runway.closed = fields[at[kClosed]].raw == "1";
+  const std::size_t ends[2] = {kLowEnd, kHighEnd};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::size_t here = ends[i];
+    const std::size_t there = ends[1 - i];
+    runway.ends[i].identifier = text_of_utf8(end_field(here, 0).value());
+    runway.ends[i].true_heading =
+        runway_end_heading(threshold(here), threshold(there), number(end_field(here, 3).raw));
   }
-  std::ranges::stable_sort(iata_rows, {}, [this](std::uint32_t row) { return rows[row].iata; });
-  made.resize(rows.size());
-  tried.resize(rows.size());
+  out.push_back(std::move(runway));
 }
 
-void Directory::Data::index_runways() {
-  const std::size_t ident_at = runway_columns.at[kIdent];
-  std::vector<CsvField> fields;
-  runways->for_each_record([&](std::string_view line) {
-    if (!split_csv_record(line, fields, ident_at + 1) || fields.size() <= ident_at) return;
-    if (fields[ident_at].doubled_quotes) return;
-    runway_rows.push_back({fields[ident_at].raw, line});
-  });
-  std::ranges::stable_sort(runway_rows, {}, &RunwayRow::ident);
-}
-
-std::vector<Runway> Directory::Data::runways_of(std::string_view icao) const {
+std::vector<Runway> Directory::Data::runways_of(CodeKey icao) const {
   std::vector<Runway> out;
   std::vector<CsvField> fields;
-  const auto& at = runway_columns.at;
-  for (const RunwayRow& row : std::ranges::equal_range(runway_rows, icao, {}, &RunwayRow::ident)) {
-    if (!split_csv_record(row.line, fields, runway_columns.count) ||
-        fields.size() < runway_columns.count) {
-      continue;
-    }
-    // Of each end: the identifier, the threshold, the heading the data gives.
-    const auto end_field = [&](std::size_t end, std::size_t what) -> const CsvField& {
-      return fields[at[end + what]];
-    };
-    const auto threshold = [&](std::size_t end) {
-      return position(end_field(end, 1).raw, end_field(end, 2).raw);
-    };
-    Runway runway;
-    runway.closed = fields[at[kClosed]].raw == "1";
-    const std::size_t ends[2] = {kLowEnd, kHighEnd};
-    for (std::size_t i = 0; i < 2; ++i) {
-      const std::size_t here = ends[i];
-      const std::size_t there = ends[1 - i];
-      runway.ends[i].identifier = text_of_utf8(end_field(here, 0).value());
-      runway.ends[i].true_heading =
-          runway_end_heading(threshold(here), threshold(there), number(end_field(here, 3).raw));
-    }
-    out.push_back(std::move(runway));
-  }
+  // A failed read leaves the runways read before it: the aerodrome is still worth giving.
+  static_cast<void>(
+      runways->lines_of(icao, [&](std::string_view line) { add_runway(line, fields, out); }));
   return out;
 }
 
@@ -282,19 +276,41 @@ std::optional<Aerodrome> Directory::Data::make_aerodrome(std::string_view line) 
     a.elevation = *feet * kMetresPerFoot;
   }
   a.time_zone = text_of_utf8(field(kZone).value());
-  a.runways = runways_of(icao);
+  a.runways = runways_of(*code_key(icao));
   return a;
 }
 
-const Aerodrome* Directory::Data::aerodrome_at(std::size_t row) {
-  const std::lock_guard<std::mutex> lock(mutex);
-  if (!tried[row]) {
-    tried[row] = true;
-    if (std::optional<Aerodrome> a = make_aerodrome(rows[row].line)) {
-      made[row] = std::make_unique<Aerodrome>(std::move(*a));
-    }
+const Aerodrome* Directory::Data::aerodrome(CodeKey icao) {
+  const auto [entry, first_time] = made.try_emplace(icao);
+  if (first_time && airports) {
+    // Of several lines of one code, the first.
+    std::optional<Aerodrome> a;
+    static_cast<void>(airports->lines_of(icao, [&](std::string_view line) {
+      if (!a) a = make_aerodrome(line);
+    }));
+    if (a) entry->second = std::make_unique<const Aerodrome>(std::move(*a));
   }
-  return made[row].get();
+  return entry->second.get();
+}
+
+void Directory::Data::read_iata_codes() {
+  if (iata_codes) return;
+  iata_codes.emplace();
+  if (!airports) return;
+  const std::size_t icao_at = airport_columns.at[kIcao];
+  const std::size_t iata_at = airport_columns.at[kIata];
+  std::vector<CsvField> fields;
+  static_cast<void>(airports->file().read_lines(
+      airports->file().records(), kCsvBlock, [&](std::string_view line, std::uint64_t) {
+        const std::optional<CodeKey> iata = record_code(line, iata_at, fields);
+        const std::optional<CodeKey> icao =
+            iata ? record_code(line, icao_at, fields) : std::nullopt;
+        if (icao) iata_codes->emplace_back(*iata, *icao);
+        return true;
+      }));
+  std::ranges::sort(*iata_codes);
+  const auto repeated = std::ranges::unique(*iata_codes);
+  iata_codes->erase(repeated.begin(), repeated.end());
 }
 
 Directory::Directory(std::filesystem::path folder)
@@ -308,23 +324,24 @@ Directory::Data& Directory::data() const {
 }
 
 const Aerodrome* Directory::find(TextView icao) const {
-  const std::optional<std::string> code = table_code(icao);
-  if (!code || code->empty()) return nullptr;
+  const std::optional<CodeKey> key = asked_key(icao);
+  if (!key) return nullptr;
   Data& d = data();
-  const auto row = std::ranges::lower_bound(d.rows, std::string_view(*code), {}, &Data::Row::icao);
-  if (row == d.rows.end() || row->icao != *code) return nullptr;
-  return d.aerodrome_at(static_cast<std::size_t>(row - d.rows.begin()));
+  const std::lock_guard<std::mutex> lock(d.mutex);
+  return d.aerodrome(*key);
 }
 
 std::vector<const Aerodrome*> Directory::find_iata(TextView iata) const {
   std::vector<const Aerodrome*> out;
-  const std::optional<std::string> code = table_code(iata);
-  if (!code || code->empty()) return out;
+  const std::optional<CodeKey> key = asked_key(iata);
+  if (!key) return out;
   Data& d = data();
-  const auto same = std::ranges::equal_range(d.iata_rows, std::string_view(*code), {},
-                                             [&d](std::uint32_t row) { return d.rows[row].iata; });
-  for (const std::uint32_t row : same) {
-    if (const Aerodrome* a = d.aerodrome_at(row)) out.push_back(a);
+  const std::lock_guard<std::mutex> lock(d.mutex);
+  d.read_iata_codes();
+  const auto same =
+      std::ranges::equal_range(*d.iata_codes, *key, {}, &std::pair<CodeKey, CodeKey>::first);
+  for (const auto& [code, icao] : same) {
+    if (const Aerodrome* a = d.aerodrome(icao)) out.push_back(a);
   }
   return out;
 }

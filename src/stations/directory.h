@@ -12,15 +12,19 @@
 
 namespace vorlaks {
 
-// The files of a data folder that the directory reads: airports.csv (the aerodromes),
-// runways.csv, countries.csv (English country names), countries_ru.csv and
-// aerodromes_ru.csv (Russian names written by hand). Columns are found by their names in
-// each file's first line, so the tables may hold more columns, in any order.
+// The files of a data folder that the directory reads: airports.csv (the aerodromes, in
+// the order of their ICAO codes), runways.csv (in the order of their aerodromes' codes),
+// countries.csv (English country names), countries_ru.csv and aerodromes_ru.csv (Russian
+// names written by hand). Columns are found by their names in each file's first line, so
+// the tables may hold more columns, in any order.
 //
-// Loading reads the tables whole, indexes the aerodromes and runways by code and keeps the
-// bytes (4.5 MB); an aerodrome's line becomes an `Aerodrome` the first time it is asked for
-// and is kept. A line that is not a well-formed record with the values the directory needs
-// (a code, a name, a finite latitude and longitude) is no entry.
+// The first lookup reads the two large tables once through, remembering one line in each
+// kilobyte (see code_table.h), and the name tables whole: about 3 ms and 100 KB kept. An
+// aerodrome's lines are read again, by their place, the first time it is asked for, and the
+// `Aerodrome` made of them is kept. A line that is not a well-formed record with the values
+// the directory needs (a code, a name, a finite latitude and longitude) is no entry; of
+// several lines of one ICAO code, the first counts. The files stay open while the directory
+// lives.
 //
 // One directory may be asked from several threads.
 class Directory {
@@ -36,13 +40,17 @@ class Directory {
   // its data. The aerodrome stays valid and unchanged as long as the directory.
   [[nodiscard]] const Aerodrome* find(TextView icao) const;
 
-  // The aerodromes whose IATA code is `iata` ("SVO" gives UUEE), in the order of their ICAO
-  // codes: none, one, or several, which a caller that needs one aerodrome refuses.
+  // The aerodromes whose IATA code is `iata` ("SVO" gives UUEE; small letters are read as
+  // capitals), in the order of their ICAO codes: none, one, or several, which a caller that
+  // needs one aerodrome refuses. The first such lookup reads the airports table through once
+  // more (a few milliseconds).
   [[nodiscard]] std::vector<const Aerodrome*> find_iata(TextView iata) const;
 
-  // Why the directory knows no aerodrome: "Cannot open file <path>" for a table that cannot
-  // be read, "<path> has no column <name>" for one without a column the directory reads;
-  // nothing when the data was read. Reads the data if no lookup has yet.
+  // Why the directory knows no aerodrome: "Cannot open file <path>" or "Cannot read file
+  // <path>" for a table that cannot be read, "<path> has no column <name>" for one without a
+  // column the directory reads, "<path> is not in the order of its column icao" for a large
+  // table whose remembered lines are out of order; nothing when the data was read. Reads the
+  // data if no lookup has yet.
   [[nodiscard]] std::optional<Text> problem() const;
 
  private:

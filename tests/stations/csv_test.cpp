@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "../reports/scratch_folder.h"
 
 namespace vorlaks {
 namespace {
@@ -44,20 +48,58 @@ TEST(CsvRecord, SplitsFieldsBareAndQuoted) {
   }
 }
 
-TEST(CsvTable, FindsColumnsByTheNamesOfItsFirstLine) {
-  const CsvTable table("\"icao\",name,\"tz\"\r\nUUEE,Sheremetyevo,Europe/Moscow\r\nUHHH,Novy,\n");
-  EXPECT_EQ(table.column("icao"), 0u);
-  EXPECT_EQ(table.column("tz"), 2u);
-  EXPECT_EQ(table.column("lat"), std::nullopt);
-  EXPECT_EQ(table.column("UUEE"), std::nullopt) << "records are no column names";
-  std::vector<std::string_view> lines;
-  table.for_each_record([&lines](std::string_view line) { lines.push_back(line); });
-  EXPECT_EQ(lines,
-            (std::vector<std::string_view>{"UUEE,Sheremetyevo,Europe/Moscow", "UHHH,Novy,"}));
+class CsvFileTest : public ScratchFolderTest {
+ protected:
+  // The lines `read_lines` hands from `from`, with their places: "12:UHHH,Novy,".
+  static std::vector<std::string> lines_from(const CsvFile& file, std::uint64_t from,
+                                             std::size_t block, std::size_t most = 100) {
+    std::vector<std::string> lines;
+    const bool read = file.read_lines(from, block, [&](std::string_view line, std::uint64_t at) {
+      lines.push_back(std::to_string(at) + ":" + std::string(line));
+      return lines.size() < most;
+    });
+    EXPECT_TRUE(read);
+    return lines;
+  }
+};
+
+TEST_F(CsvFileTest, FindsColumnsByTheNamesOfItsFirstLine) {
+  const std::optional<CsvFile> file = CsvFile::open(
+      write("t.csv", "\"icao\",name,\"tz\"\r\nUUEE,Sheremetyevo,Europe/Moscow\r\nUHHH,Novy,"));
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->column("icao"), 0u);
+  EXPECT_EQ(file->column("tz"), 2u);
+  EXPECT_EQ(file->column("lat"), std::nullopt);
+  EXPECT_EQ(file->column("UUEE"), std::nullopt) << "records are no column names";
+  EXPECT_EQ(file->records(), 18u);
+  EXPECT_EQ(lines_from(*file, file->records(), 4096),
+            (std::vector<std::string>{"18:UUEE,Sheremetyevo,Europe/Moscow", "51:UHHH,Novy,"}))
+      << "CR LF ends a line; a last line without one counts";
 }
 
-TEST(CsvTable, ReadsNothingFromAFileThatIsNotThere) {
-  EXPECT_FALSE(CsvTable::read("/nonexistent/airports.csv"));
+TEST_F(CsvFileTest, ReadsLinesFromAPlaceInBlocksOfAnySize) {
+  const std::optional<CsvFile> file =
+      CsvFile::open(write("t.csv", "code\nAAAA\nBBBB,a long line of many bytes\n\nCCCC\n"));
+  ASSERT_TRUE(file);
+  const std::vector<std::string> all = {"5:AAAA", "10:BBBB,a long line of many bytes",
+                                        "41:", "42:CCCC"};
+  EXPECT_EQ(lines_from(*file, file->records(), 4096), all);
+  EXPECT_EQ(lines_from(*file, file->records(), 3), all) << "lines longer than the block";
+  EXPECT_EQ(lines_from(*file, 42, 2), std::vector<std::string>{"42:CCCC"});
+  EXPECT_EQ(lines_from(*file, file->records(), 3, 2),
+            (std::vector<std::string>{"5:AAAA", "10:BBBB,a long line of many bytes"}))
+      << "the handler stops the reading";
+  EXPECT_EQ(lines_from(*file, 1000, 16), std::vector<std::string>{}) << "past the end";
+}
+
+TEST_F(CsvFileTest, AFileOfItsFirstLineAloneHasNoRecords) {
+  for (const char* bytes : {"code,name\n", "code,name", ""}) {
+    SCOPED_TRACE(bytes);
+    const std::optional<CsvFile> file = CsvFile::open(write("t.csv", bytes));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(lines_from(*file, file->records(), 4096), std::vector<std::string>{});
+  }
+  EXPECT_FALSE(CsvFile::open(dir_ / "nonexistent.csv"));
 }
 
 TEST(Utf8, BecomesTextAndAnythingElseAReplacementCharacter) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>  // setenv, unsetenv
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -112,32 +113,43 @@ TEST(Directory, GivesTheSameEntryEachTimeWhateverTheCase) {
   EXPECT_EQ(directory.find_iata(U"SVO"), std::vector<const Aerodrome*>{first});
 }
 
+// The values of column `column` of every record of the data's table `file`.
+std::vector<std::string> column_of(const char* file, std::size_t column) {
+  std::vector<std::string> values;
+  std::vector<CsvField> fields;
+  const std::optional<CsvFile> table = CsvFile::open(kStations / file);
+  EXPECT_TRUE(table) << file;
+  if (!table) return values;
+  const bool read =
+      table->read_lines(table->records(), kCsvBlock, [&](std::string_view line, std::uint64_t) {
+        EXPECT_TRUE(split_csv_record(line, fields, column + 1) && fields.size() > column) << line;
+        values.push_back(fields.size() > column ? fields[column].value() : "");
+        return true;
+      });
+  EXPECT_TRUE(read);
+  return values;
+}
+
 TEST(Directory, EveryCountryAndEveryRussianNameBelongsToTheData) {
   // The hand-written tables name only codes that the data has, and every country has a
-  // Russian name: a typing slip in a code would leave a name nobody sees.
-  std::vector<CsvField> fields;
-  const auto codes_of = [&fields](const char* file) {
-    std::vector<std::string> codes;
-    CsvTable::read(kStations / file)->for_each_record([&](std::string_view line) {
-      ASSERT_TRUE(split_csv_record(line, fields, 2)) << line;
-      codes.push_back(fields[0].value());
-    });
-    return codes;
-  };
-  std::vector<std::string> countries;
-  CsvTable::read(kStations / "countries.csv")->for_each_record([&](std::string_view line) {
-    ASSERT_TRUE(split_csv_record(line, fields, 2)) << line;
-    countries.push_back(fields[1].value());
-  });
-  EXPECT_EQ(codes_of("countries_ru.csv"), countries);
-
+  // Russian name: a slip in a code would leave a name that nobody sees.
+  EXPECT_EQ(column_of("countries_ru.csv", 0), column_of("countries.csv", 1));
   const Directory directory(kStations);
-  for (const std::string& code : codes_of("aerodromes_ru.csv")) {
+  for (const std::string& code : column_of("aerodromes_ru.csv", 0)) {
     const Aerodrome* a = directory.find(Text(code.begin(), code.end()));
     ASSERT_NE(a, nullptr) << code;
     EXPECT_TRUE(a->name_ru) << code;
     EXPECT_TRUE(a->country_ru) << code;
   }
+}
+
+TEST(Directory, TheTablesAreInTheOrderOfTheirCodes) {
+  // The directory finds a code by its place among the codes of a few remembered lines, so a
+  // table out of order would hide aerodromes without a word.
+  const std::vector<std::string> icao = column_of("airports.csv", 0);
+  EXPECT_TRUE(std::ranges::is_sorted(icao));
+  EXPECT_EQ(std::ranges::adjacent_find(icao), icao.end()) << "one line a code";
+  EXPECT_TRUE(std::ranges::is_sorted(column_of("runways.csv", 0)));
 }
 
 TEST(Directory, TakesARunwayEndsTrueHeadingFromTheThresholds) {
@@ -201,8 +213,8 @@ class DirectoryTables : public ScratchFolderTest {
 
 TEST_F(DirectoryTables, GivesEveryAerodromeOfAnIataCodeInIcaoOrder) {
   write_tables(
-      "\"XAAB\",\"TWO\",\"South\",\"\",\"\",\"XA\",10,1,2,\"UTC\",\"\"\n"
       "\"XAAA\",\"TWO\",\"North\",\"\",\"\",\"XA\",10,1,2,\"UTC\",\"\"\n"
+      "\"XAAB\",\"TWO\",\"South\",\"\",\"\",\"XA\",10,1,2,\"UTC\",\"\"\n"
       "\"XAAC\",\"ONE\",\"East\",\"\",\"\",\"XA\",,1,2,\"UTC\",\"\"\n",
       "");
   const Directory directory(dir_);
@@ -266,6 +278,18 @@ TEST_F(DirectoryTables, SaysWhyItKnowsNothing) {
   EXPECT_EQ(short_of_a_column.find(U"XAAA"), nullptr) << "the data is read whole or not at all";
   EXPECT_EQ(to_utf8(short_of_a_column.problem().value_or(U"")),
             (dir_ / "runways.csv").string() + " has no column le_latitude_deg");
+
+  // A code out of order, and a kilobyte of lines after it, so that the lines the directory
+  // remembers show it.
+  std::string airports = "\"XZZZ\",\"\",\"Z\",\"\",\"\",\"XA\",1,1,2,\"UTC\",\"\"\n";
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    airports += "\"XA" + std::string(2, c) + "\",\"\",\"A\",\"\",\"\",\"XA\",1,1,2,\"UTC\",\"\"\n";
+  }
+  write_tables(airports, "");
+  const Directory out_of_order(dir_);
+  EXPECT_EQ(out_of_order.find(U"XAAA"), nullptr);
+  EXPECT_EQ(to_utf8(out_of_order.problem().value_or(U"")),
+            (dir_ / "airports.csv").string() + " is not in the order of its column icao");
 }
 
 TEST_F(DirectoryTables, FindsTheDataBesideTheProgram) {
