@@ -51,7 +51,8 @@ CodeTable::Index CodeTable::index() {
 bool CodeTable::lines_of(CodeKey key, const std::function<void(std::string_view)>& on_line) const {
   // The last mark before the code: its lines begin after it. Without one, the code sorts
   // before every mark: nothing to find unless it is the first mark's own.
-  const auto after = std::ranges::lower_bound(marks_, key, {}, &Mark::code);
+  const auto after = std::lower_bound(marks_.begin(), marks_.end(), key,
+                                      [](const Mark& m, CodeKey k) { return m.code < k; });
   if (after == marks_.begin() && (after == marks_.end() || after->code != key)) return true;
   const std::uint64_t from = after == marks_.begin() ? after->offset : std::prev(after)->offset;
   std::vector<CsvField> fields;

@@ -299,18 +299,26 @@ void Directory::Data::read_iata_codes() {
   if (!airports) return;
   const std::size_t icao_at = airport_columns.at[kIcao];
   const std::size_t iata_at = airport_columns.at[kIata];
+  // ICAO code and IATA code, if any, of every line with an ICAO code, in file order.
+  std::vector<std::pair<CodeKey, std::optional<CodeKey>>> lines;
   std::vector<CsvField> fields;
   static_cast<void>(airports->file().read_lines(
       airports->file().records(), kCsvBlock, [&](std::string_view line, std::uint64_t) {
-        const std::optional<CodeKey> iata = record_code(line, iata_at, fields);
-        const std::optional<CodeKey> icao =
-            iata ? record_code(line, icao_at, fields) : std::nullopt;
-        if (icao) iata_codes->emplace_back(*iata, *icao);
+        if (const std::optional<CodeKey> icao = record_code(line, icao_at, fields)) {
+          lines.emplace_back(*icao, record_code(line, iata_at, fields));
+        }
         return true;
       }));
-  std::ranges::sort(*iata_codes);
-  const auto repeated = std::ranges::unique(*iata_codes);
-  iata_codes->erase(repeated.begin(), repeated.end());
+  // Of several lines of one ICAO code, the first counts, as for `aerodrome`.
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  lines.erase(std::unique(lines.begin(), lines.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; }),
+              lines.end());
+  for (const auto& [icao, iata] : lines) {
+    if (iata) iata_codes->emplace_back(*iata, icao);
+  }
+  std::sort(iata_codes->begin(), iata_codes->end());
 }
 
 Directory::Directory(std::filesystem::path folder)
@@ -338,10 +346,15 @@ std::vector<const Aerodrome*> Directory::find_iata(TextView iata) const {
   Data& d = data();
   const std::lock_guard<std::mutex> lock(d.mutex);
   d.read_iata_codes();
-  const auto same =
-      std::ranges::equal_range(*d.iata_codes, *key, {}, &std::pair<CodeKey, CodeKey>::first);
-  for (const auto& [code, icao] : same) {
-    if (const Aerodrome* a = d.aerodrome(icao)) out.push_back(a);
+  // By IATA code alone: the ICAO codes beside it are all wanted.
+  const auto same = std::equal_range(
+      d.iata_codes->begin(), d.iata_codes->end(), std::pair<CodeKey, CodeKey>{*key, 0},
+      [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto i = same.first; i != same.second; ++i) {
+    // The line that makes the aerodrome is the one the IATA code was read from, unless the
+    // table is out of order in a stretch that no remembered line shows.
+    const Aerodrome* a = d.aerodrome(i->second);
+    if (a != nullptr && a->iata && asked_key(*a->iata) == key) out.push_back(a);
   }
   return out;
 }

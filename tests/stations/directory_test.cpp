@@ -215,7 +215,10 @@ TEST_F(DirectoryTables, GivesEveryAerodromeOfAnIataCodeInIcaoOrder) {
   write_tables(
       "\"XAAA\",\"TWO\",\"North\",\"\",\"\",\"XA\",10,1,2,\"UTC\",\"\"\n"
       "\"XAAB\",\"TWO\",\"South\",\"\",\"\",\"XA\",10,1,2,\"UTC\",\"\"\n"
-      "\"XAAC\",\"ONE\",\"East\",\"\",\"\",\"XA\",,1,2,\"UTC\",\"\"\n",
+      "\"XAAC\",\"ONE\",\"East\",\"\",\"\",\"XA\",,1,2,\"UTC\",\"\"\n"
+      "\"XAAC\",\"TWO\",\"A second line of XAAC\",\"\",\"\",\"XA\",,1,2,\"UTC\",\"\"\n"
+      "\"XAAD\",\"\",\"No IATA code\",\"\",\"\",\"XA\",,1,2,\"UTC\",\"\"\n"
+      "\"XAAD\",\"TWO\",\"A second line of XAAD\",\"\",\"\",\"XA\",,1,2,\"UTC\",\"\"\n",
       "");
   const Directory directory(dir_);
   const auto icao_of = [&directory](TextView iata) {
@@ -223,7 +226,8 @@ TEST_F(DirectoryTables, GivesEveryAerodromeOfAnIataCodeInIcaoOrder) {
     for (const Aerodrome* a : directory.find_iata(iata)) codes.push_back(to_utf8(a->icao));
     return codes;
   };
-  EXPECT_EQ(icao_of(U"TWO"), (std::vector<std::string>{"XAAA", "XAAB"}));
+  EXPECT_EQ(icao_of(U"TWO"), (std::vector<std::string>{"XAAA", "XAAB"}))
+      << "the second line of a code counts no more for its IATA code than for the rest";
   EXPECT_EQ(icao_of(U"one"), std::vector<std::string>{"XAAC"});
   EXPECT_EQ(icao_of(U"NON"), std::vector<std::string>{});
   EXPECT_EQ(icao_of(U""), std::vector<std::string>{}) << "aerodromes without a code share none";
