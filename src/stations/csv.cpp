@@ -15,9 +15,7 @@ namespace {
 
 // A bare field runs to the next comma; one in quotes to the quote that no second quote
 // follows. Returns where the field's end leaves the record (at its comma or at the end),
-// nothing when the field is malformed. Fields are short: a plain loop over the bytes beats
-// a call that searches (and indexes through `data()`, which the checked operator[] of a
-// build with library assertions would slow fivefold).
+// nothing when the field is malformed. Fields are short, so a plain loop over the bytes.
 std::optional<std::size_t> read_field(std::string_view line, std::size_t at, CsvField& field) {
   const char* const bytes = line.data();
   const std::size_t size = line.size();

@@ -16,6 +16,7 @@
 #include "reports/encoding.h"
 #include "stations/csv.h"
 #include "stations/data_folder.h"
+#include "stations/runway_wind.h"
 
 namespace vorlaks {
 namespace {
@@ -177,6 +178,48 @@ TEST(Directory, TakesARunwayEndsTrueHeadingFromTheThresholds) {
     const Aerodrome* a = directory.find(c.code);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(runway_lines(a), c.runways);
+  }
+}
+
+TEST(Directory, GivesTheWindOnTheRunwaysOfARealAerodrome) {
+  // "UASK 141830Z 09004MPS": the end of each runway that faces the wind, and what it meets.
+  const struct {
+    const char* why;
+    TextView code;
+    Wind wind;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Ust-Kamenogorsk, 4 m/s from 090 on its runways 12/30 and 12L/30R",
+       U"UASK",
+       {90, 4, std::nullopt},
+       {"12: head 3.04 cross 2.60 left", "12L: head 3.03 cross 2.61 left"}},
+      {"Sheremetyevo, 7 m/s gusting 12 from 300, on the true headings of its thresholds",
+       U"UUEE",
+       {300, 7, 12},
+       {"24C: head 4.96 cross 4.94 right, gust head 8.50 cross 8.47 right",
+        "24R: head 4.96 cross 4.94 right, gust head 8.50 cross 8.47 right",
+        "24L: head 4.95 cross 4.95 right, gust head 8.49 cross 8.48 right"}},
+  };
+  const auto described = [](const WindComponents& c) {
+    char out[64];
+    std::snprintf(out, sizeof out, "head %.2f cross %.2f %s", c.headwind, c.crosswind,
+                  c.side == CrosswindSide::kFromRight ? "right" : "left");
+    return std::string(out);
+  };
+  const Directory directory(kStations);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Aerodrome* a = directory.find(c.code);
+    ASSERT_NE(a, nullptr);
+    std::vector<std::string> lines;
+    for (const Runway& runway : a->runways) {
+      const RunwayEnd* end = end_into_wind(runway, c.wind.direction);
+      ASSERT_NE(end, nullptr);
+      const RunwayWind w = runway_wind(c.wind, *end->true_heading);
+      lines.push_back(to_utf8(end->identifier) + ": " + described(w.speed) +
+                      (w.gust ? ", gust " + described(*w.gust) : ""));
+    }
+    EXPECT_EQ(lines, c.lines);
   }
 }
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
+
+#include "stations/directory.h"
 
 namespace vorlaks {
 namespace {
@@ -57,6 +60,35 @@ TEST(UtcOffset, FollowsTheZonesRulesOnTheDate) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     EXPECT_EQ(utc_offset(c.zone, c.at), c.offset);
+  }
+}
+
+TEST(UtcOffset, OfRealAerodromesOnBothSidesOfTheirChanges) {
+  const struct {
+    const char* why;
+    TextView code;
+    sys_seconds at;
+    seconds offset;
+  } cases[] = {
+      {"Sheremetyevo", U"UUEE", utc(2026y / 1 / 14, 18h + 30min), 3h},
+      {"Khabarovsk", U"UHHH", utc(2026y / 1 / 14, 18h + 30min), 10h},
+      {"Ust-Kamenogorsk: 18:30 UTC is 23:30 there", U"UASK", utc(2026y / 1 / 14, 18h + 30min), 5h},
+      {"Ust-Kamenogorsk before Kazakhstan's change", U"UASK", utc(2023y / 6 / 14, 18h), 6h},
+      {"New York before its spring change", U"KJFK", utc(2026y / 3 / 8, 6h), -5h},
+      {"New York after it", U"KJFK", utc(2026y / 3 / 8, 8h), -4h},
+      {"London in winter", U"EGLL", utc(2026y / 1 / 14, 12h), 0h},
+      {"London in summer", U"EGLL", utc(2026y / 7 / 14, 12h), 1h},
+      {"Sydney in its summer", U"YSSY", utc(2026y / 1 / 14, 12h), 11h},
+      {"Sydney in its winter", U"YSSY", utc(2026y / 7 / 14, 12h), 10h},
+      {"Santiago in its summer", U"SCEL", utc(2026y / 1 / 14, 12h), -3h},
+      {"Santiago in its winter", U"SCEL", utc(2026y / 7 / 14, 12h), -4h},
+  };
+  const Directory directory(std::filesystem::path(VORLAKS_CORPUS_DIR) / "stations");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Aerodrome* a = directory.find(c.code);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(utc_offset(a->time_zone, c.at), c.offset);
   }
 }
 
