@@ -195,6 +195,12 @@ bool Directory::Data::read_names(const std::filesystem::path& folder, const char
 }
 
 void Directory::Data::load(const std::filesystem::path& folder) {
+  // No folder is not the current one: the tables of whatever folder a program was started
+  // in are no aerodrome data.
+  if (folder.empty()) {
+    problem = U"No folder of aerodrome data was found";
+    return;
+  }
   airports = code_table(folder, "airports.csv", airport_columns, kIcao);
   if (airports) runways = code_table(folder, "runways.csv", runway_columns, kIdent);
   const bool read = airports && runways &&

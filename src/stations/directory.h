@@ -30,6 +30,7 @@ namespace vorlaks {
 class Directory {
  public:
   // A directory over the data folder `folder` (see `stations_folder`); nothing is read yet.
+  // An empty path, where no folder was found, gives a directory that knows no aerodrome.
   explicit Directory(std::filesystem::path folder);
   ~Directory();
   Directory(const Directory&) = delete;
@@ -46,7 +47,8 @@ class Directory {
   // more (a few milliseconds).
   [[nodiscard]] std::vector<const Aerodrome*> find_iata(TextView iata) const;
 
-  // Why the directory knows no aerodrome: "Cannot open file <path>" or "Cannot read file
+  // Why the directory knows no aerodrome: "No folder of aerodrome data was found" for an
+  // empty path, "Cannot open file <path>" or "Cannot read file
   // <path>" for a table that cannot be read, "<path> has no column <name>" for one without a
   // column the directory reads, "<path> is not in the order of its column icao" for a large
   // table whose remembered lines are out of order; nothing when the data was read. Reads the

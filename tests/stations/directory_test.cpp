@@ -314,6 +314,14 @@ TEST_F(DirectoryTables, AMalformedLineIsNoEntryAndHarmsNoOther) {
 }
 
 TEST_F(DirectoryTables, SaysWhyItKnowsNothing) {
+  write_tables("\"XAAA\",\"\",\"A\",\"\",\"\",\"XA\",1,1,2,\"UTC\",\"\"\n", "");
+  const std::filesystem::path started_in = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  const Directory no_folder{std::filesystem::path()};
+  EXPECT_EQ(no_folder.find(U"XAAA"), nullptr) << "the tables of the current folder are not read";
+  std::filesystem::current_path(started_in);
+  EXPECT_EQ(to_utf8(no_folder.problem().value_or(U"")), "No folder of aerodrome data was found");
+
   Directory missing(dir_ / "nowhere");
   EXPECT_EQ(missing.find(U"UUEE"), nullptr);
   EXPECT_EQ(to_utf8(missing.problem().value_or(U"")),
