@@ -37,6 +37,20 @@ install(FILES "${VORLAKS_MAN_PAGE_INSTALLED}" DESTINATION "${CMAKE_INSTALL_MANDI
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/LICENSE"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
+# The aerodrome directory's data with its licences; the programs find it from their own
+# folder (src/stations/data_folder.h), so it goes where VORLAKS_STATIONS_INSTALL_DIR says.
+set(VORLAKS_STATIONS_FILES
+  aerodromes_ru.csv
+  airports.LICENSE
+  airports.csv
+  countries.csv
+  countries_ru.csv
+  runways-countries.LICENSE
+  runways.csv
+)
+list(TRANSFORM VORLAKS_STATIONS_FILES PREPEND "${PROJECT_SOURCE_DIR}/data/stations/")
+install(FILES ${VORLAKS_STATIONS_FILES} DESTINATION "${VORLAKS_STATIONS_INSTALL_DIR}")
+
 # The window, its menu entry and its icon come only with the window.
 if(TARGET vorlaks)
   install(TARGETS vorlaks RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
@@ -47,7 +61,8 @@ if(TARGET vorlaks)
 endif()
 
 # The Debian package: vorlaks_<version>_<arch>.deb. Its dependencies are the packages that
-# hold the shared libraries the programs link (dpkg-shlibdeps reads them off the binaries).
+# hold the shared libraries the programs link (dpkg-shlibdeps reads them off the binaries),
+# and the time-zone database.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorlaks)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -60,6 +75,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Local time at an aerodrome is read from the system's time-zone database, which no library
+# links and dpkg-shlibdeps therefore cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS tzdata)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(TARGET vorlaks)
   string(CONCAT CPACK_PACKAGE_DESCRIPTION

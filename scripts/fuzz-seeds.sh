@@ -9,7 +9,7 @@ corpus="${VORLAKS_CORPUS_DIR:-$PWD/data}"
 seeds=build/fuzz/seeds
 rm -rf "$seeds"
 for t in pass_utf8 pass_code_points pass_unrecognised conversions report_text station_search \
-  bulletin_split; do
+  bulletin_split stations_tables; do
   mkdir -p "$seeds/${t}_fuzz"
 done
 
@@ -27,6 +27,8 @@ printf '\xCF\xEE\xE3\xEE\xE4\xE0\r\n' >"$seeds/report_text_fuzz/fixed1"
 printf 'ABCD\nMETAR ABCD 301230Z\n     24005MPS\nZZZZ\n' >"$seeds/station_search_fuzz/fixed"
 printf 'ZCZC 1\nSAXX31 XXXX 301200 RRA\nMETAR\nABCD 301230Z 1\n2= EFGH NIL=\nFTXX31 XXXX 301200\nTAF\n' \
   >"$seeds/bulletin_split_fuzz/fixed"
+printf '"icao","iata","name","city","country","elevation","lat","lon","tz"\n"ABCD","ABC","A","B","RU",1,1,2,"UTC"\n\0airport_ident,closed,le_ident,le_latitude_deg,le_longitude_deg,le_heading_degT,he_ident,he_latitude_deg,he_longitude_deg,he_heading_degT\nABCD,0,06,0,0,64,24,0,0.01,244\n' \
+  >"$seeds/stations_tables_fuzz/fixed"
 
 if [[ ! -f "$corpus/reports.txt" ]]; then
   echo "fuzz-seeds: no reports at $corpus; fixed seeds only"
@@ -66,4 +68,18 @@ for f in "$corpus"/bulletins/*.txt; do
   code="$(grep -aoE '\b[A-Z]{4}\b' "$f" | sed -n 5p || true)"
   { printf '%s\n' "${code:-ABCD}"; cat "$f"; } >"$seeds/station_search_fuzz/$name"
 done
+# Stretches of the aerodrome tables, each with the runways of its aerodromes after a zero
+# byte: the tables' first lines, and the lines around a few aerodromes.
+stations="$corpus/stations"
+if [[ -f $stations/airports.csv && -f $stations/runways.csv ]]; then
+  for code in UUEE UHHH UASK KJFK YSSY CYBQ; do
+    {
+      head -n 1 "$stations/airports.csv"
+      grep -A 20 "^\"$code\"" "$stations/airports.csv" || true
+      printf '\0'
+      head -n 1 "$stations/runways.csv"
+      grep -A 30 "^$code," "$stations/runways.csv" || true
+    } >"$seeds/stations_tables_fuzz/$code"
+  done
+fi
 echo "fuzz-seeds: $(find "$seeds" -type f | wc -l) seeds in $seeds"

@@ -76,11 +76,17 @@ check "every entry belongs to root/root" test "$owners" = "root/root"
 
 # --- Files and their places -------------------------------------------------------------
 dpkg -x "$deb" "$root" || stop "dpkg -x could not unpack the package"
+# The aerodrome directory's data, as data/stations holds it.
+station_files=(
+  aerodromes_ru.csv airports.LICENSE airports.csv countries.csv countries_ru.csv
+  runways-countries.LICENSE runways.csv
+)
 expected=(
   usr/bin/vorlaks-decode
   usr/share/doc/vorlaks/LICENSE
   usr/share/doc/vorlaks/README.md
   usr/share/man/man1/vorlaks-decode.1.gz
+  "${station_files[@]/#/usr/share/vorlaks/stations/}"
 )
 if [[ $window -eq 1 ]]; then
   expected+=(
@@ -112,6 +118,12 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 for doc in README.md LICENSE; do
   check "$doc is the one of the source tree" cmp -s "$root/usr/share/doc/vorlaks/$doc" "$source_dir/$doc"
 done
+before=$failures
+for file in "${station_files[@]}"; do
+  cmp -s "$root/usr/share/vorlaks/stations/$file" "$source_dir/data/stations/$file" ||
+    fail "the package's stations/$file is not the one of data/stations"
+done
+[[ $failures -eq $before ]] && pass "the aerodrome data is the one of data/stations"
 
 # --- Programs: dependencies and a clean run path ----------------------------------------
 # The Debian package that owns a library file; ldd may name it under /lib or /usr/lib.
@@ -162,6 +174,20 @@ if [[ $report_out == "$expected_report" ]]; then
 else
   fail "installed vorlaks-decode decodes a report; it printed:"
   echo "$report_out"
+fi
+
+# --- The aerodrome directory ------------------------------------------------------------
+check "Depends names tzdata, whose zone database gives aerodromes' local time" \
+  grep -qxF tzdata <<<"$depends_names"
+# The installed program finds the data from its own folder, under any prefix.
+if "$decode" --help | grep -qF -- --station-info; then
+  for prefix in "$root/usr" "$scratch/prefix"; do
+    info=$(env -u VORLAKS_DATA_DIR "$prefix/bin/vorlaks-decode" --station-info UUEE 2>&1)
+    check "vorlaks-decode under ${prefix#"$scratch"/} finds the aerodrome data" \
+      grep -qF 'Шереметьево' <<<"$info"
+  done
+else
+  echo "skip: vorlaks-decode has no --station-info yet to show that it finds the aerodrome data"
 fi
 
 # --- Manual page ------------------------------------------------------------------------
