@@ -19,8 +19,6 @@ namespace vorlaks {
 
 namespace {
 
-constexpr double kMetresPerFoot = 0.3048;
-
 // The columns of a table that the directory reads, by name, and where the table has them.
 template <std::size_t N>
 struct Columns {

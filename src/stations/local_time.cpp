@@ -22,18 +22,4 @@ std::optional<std::chrono::seconds> utc_offset(TextView zone, std::chrono::sys_s
   }
 }
 
-std::optional<std::chrono::year_month_day> report_date(unsigned day,
-                                                       std::chrono::year_month_day reference) {
-  using std::chrono::months;
-  if (day < 1 || day > 31 || !reference.ok()) return std::nullopt;
-  std::chrono::year_month month{reference.year(), reference.month()};
-  if (std::chrono::day{day} > reference.day()) month -= months{1};
-  // At most two months back: of any three months in a row, two have 31 days.
-  for (int tries = 0; tries < 3; ++tries, month -= months{1}) {
-    const std::chrono::year_month_day date{month / std::chrono::day{day}};
-    if (date.ok()) return date;
-  }
-  return std::nullopt;
-}
-
 }  // namespace vorlaks

@@ -1,5 +1,5 @@
 // An aerodrome's local time, by its zone's rules in the system's time-zone database
-// (/usr/share/zoneinfo), and the date of a report that gives only its day of the month.
+// (/usr/share/zoneinfo). A report's date is the values' observation_time().
 #pragma once
 
 #include <chrono>
@@ -18,13 +18,5 @@ namespace vorlaks {
 // later instant gets the zone's last offset, without daylight-saving time.
 [[nodiscard]] std::optional<std::chrono::seconds> utc_offset(TextView zone,
                                                              std::chrono::sys_seconds at);
-
-// The date of a report that gives only its day of the month `day`: the latest date with that
-// day that is not after `reference` (the day the report was received, or today in UTC).
-// report_date(14, 2026-03-20) is 2026-03-14; report_date(21, 2026-03-20) is 2026-02-21;
-// report_date(31, 2026-03-05) is 2026-01-31, February having no 31st. Nothing for a day
-// outside 1 to 31 or a reference that is no valid date.
-[[nodiscard]] std::optional<std::chrono::year_month_day> report_date(
-    unsigned day, std::chrono::year_month_day reference);
 
 }  // namespace vorlaks

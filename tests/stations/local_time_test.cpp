@@ -92,29 +92,5 @@ TEST(UtcOffset, OfRealAerodromesOnBothSidesOfTheirChanges) {
   }
 }
 
-TEST(ReportDate, IsTheLatestDateWithTheDayNotAfterTheReference) {
-  const struct {
-    const char* why;
-    unsigned day;
-    year_month_day reference;
-    std::optional<year_month_day> date;
-  } cases[] = {
-      {"earlier this month", 14, 2026y / 3 / 20, 2026y / 3 / 14},
-      {"the reference day itself", 20, 2026y / 3 / 20, 2026y / 3 / 20},
-      {"a later day is last month's", 21, 2026y / 3 / 20, 2026y / 2 / 21},
-      {"the 31st when last month has none", 31, 2026y / 3 / 5, 2026y / 1 / 31},
-      {"the 29th of a leap year's February", 29, 2024y / 3 / 1, 2024y / 2 / 29},
-      {"the 29th of another year's February is January's", 29, 2026y / 3 / 1, 2026y / 1 / 29},
-      {"across the new year", 31, 2026y / 1 / 2, 2025y / 12 / 31},
-      {"no day 0", 0, 2026y / 3 / 20, std::nullopt},
-      {"no day 32", 32, 2026y / 3 / 20, std::nullopt},
-      {"a reference that is no date", 1, 2026y / 2 / 30, std::nullopt},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    EXPECT_EQ(report_date(c.day, c.reference), c.date);
-  }
-}
-
 }  // namespace
 }  // namespace vorlaks
