@@ -88,12 +88,13 @@ void BM_CorpusRemarks(benchmark::State& state) {
   }
   constexpr std::size_t kShown = 8;
   vorlaks::Line line;
+  const vorlaks::ObservationTime time{15, 11, 55};
   std::int64_t groups = 0;
   for (auto _ : state) {
     for (const Section& s : sections) {
       for (std::size_t k = 0; k < s.size();) {
         const std::size_t shown = std::min(kShown, s.size() - k);
-        const int taken = vorlaks::read_remark({s.data() + k, shown}, line);
+        const int taken = vorlaks::read_remark({s.data() + k, shown}, line, time);
         benchmark::DoNotOptimize(line.data());
         k += taken > 0 ? static_cast<std::size_t>(taken) : 1;
       }

@@ -6,6 +6,14 @@ namespace vorlaks {
 
 namespace {
 
+// A distance in metres to the metre, when an int holds it and it is not negative; a NaN fails
+// both tests.
+std::optional<int> whole_metres(double metres) {
+  const double rounded = round_half_even(metres);
+  if (!(rounded >= 0 && rounded <= 2e9)) return std::nullopt;
+  return static_cast<int>(rounded);
+}
+
 bool is_ceiling(const CloudLayer& layer) {
   return layer.height &&
          (layer.amount == U"BKN" || layer.amount == U"OVC" || layer.amount == U"VV");
@@ -55,11 +63,12 @@ std::optional<std::chrono::sys_seconds> observation_time(const ObservationTime& 
 
 double to_tenth(double x) { return round_half_even(x * 10) / 10; }
 
+std::optional<int> miles_in_metres(double miles) {
+  return whole_metres(miles * kMetresPerStatuteMile);
+}
+
 std::optional<int> hundreds_of_feet_in_metres(double hundreds) {
-  const double metres = round_half_even(hundreds * 100 * kMetresPerFoot);
-  // Within int and not negative; a NaN fails both tests.
-  if (!(metres >= 0 && metres <= 2e9)) return std::nullopt;
-  return static_cast<int>(metres);
+  return whole_metres(hundreds * 100 * kMetresPerFoot);
 }
 
 }  // namespace vorlaks

@@ -89,6 +89,10 @@ struct ReportValues {
 // A value to one decimal, halves to even: to_tenth(7.7166) == 7.7.
 [[nodiscard]] double to_tenth(double x);
 
+// Statute miles as metres to the metre, halves to even, as visibilities are given:
+// miles_in_metres(0.25) == 402 (402.336). Nothing for a distance no int holds.
+[[nodiscard]] std::optional<int> miles_in_metres(double miles);
+
 // Hundreds of feet as metres to the metre, halves to even, as cloud heights are given:
 // hundreds_of_feet_in_metres(20) == 610 (609.6). Nothing for a height no int holds.
 [[nodiscard]] std::optional<int> hundreds_of_feet_in_metres(double hundreds);

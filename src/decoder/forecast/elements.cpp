@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "decoder/full/clock.h"
 #include "decoder/full/group_forms.h"
 #include "decoder/full/numbers.h"
 #include "decoder/full/reader_table.h"
@@ -22,15 +23,15 @@ constexpr Named kTemperatureKinds[] = {
 std::optional<Text> hour_text(TextView time) {
   if (!time.ends_with(U'Z')) return std::nullopt;
   time.remove_suffix(1);
-  TextView day;
+  std::optional<TextView> day;
   if (time.size() == 4) {
-    day = time.substr(0, 2);
-    if (!two_digits_in(day, 1, 31)) return std::nullopt;
+    day = day_of_month(time.substr(0, 2));
+    if (!day) return std::nullopt;
     time.remove_prefix(2);
   }
   if (!two_digits_in(time, 0, 24)) return std::nullopt;
-  if (day.empty()) return cat(U"в ", time, U":00");
-  return cat(day, U" числа в ", time, U":00");
+  if (!day) return cat(U"в ", time, U":00");
+  return cat(*day, U" числа в ", time, U":00");
 }
 
 int read_temperature(Groups groups, Line& line) {

@@ -32,13 +32,8 @@ constexpr TextView kUtc = U" UTC.";
 
 // Words that make a line of their own wherever they stand.
 constexpr Named kWords[] = {
-    {U"NIL", U"Прогноза нет."},
-    {U"CNL", U"Прогноз отменён."},
-    // In a forecast NSW says what will not happen, not what has ended.
-    {U"NSW", U"Значительных явлений погоды не ожидается."},
-    {U"AMD", kAmended},
-    {U"COR", kCorrected},
-    {U"TAF", kForecast},
+    {U"NIL", U"Прогноза нет."}, {U"CNL", U"Прогноз отменён."}, {U"AMD", kAmended},
+    {U"COR", kCorrected},       {U"TAF", kForecast},
 };
 
 // The most groups one reading takes ("NXT FCST WILL BE ISSUED AT 181445Z" is seven).
@@ -80,16 +75,6 @@ bool is_visibility_metres(TextView group) {
   return group == U"9999" || is_visibility_step(*digits_value(group));
 }
 
-// "FEW030", "BKN020CB", "SCT025TCU", "OVC010///": an amount, three digits of base, and a
-// type or none. The sky stage reads only these: a base of two digits or a type it does not
-// know would otherwise be read as something else.
-bool is_cloud_layer(TextView group) {
-  const auto cloud = cloud_group(group);
-  if (!cloud || same(cloud->amount, U"///") || !cloud->base) return false;
-  const TextView type = cloud->rest;
-  return type.empty() || type == U"CB" || type == U"TCU" || type == U"///";
-}
-
 // "P" or "M" before a number: the bound it sets, and the number after it.
 Bound cut_bound(TextView& number) {
   const Bound bound = bound_of(number.empty() ? U'\0' : number.front());
@@ -106,31 +91,6 @@ int read_kilometres(Groups groups, Line& line) {
   const Bound bound = cut_bound(number);
   if (number.size() > 2 || !all_digits(number)) return 0;
   return write_line(line, 1, U"Видимость ", bound_words(bound), number, U" км.");
-}
-
-// "P6SM", "2SM", "1/2SM", "M1/4SM", and "1" followed by "1/2SM". The report pass writes
-// these with the same numbers, but it loses "more than" in P6SM, which a forecast for an
-// aerodrome in good weather nearly always holds.
-int read_miles(Groups groups, Line& line) {
-  constexpr TextView kMiles = U"SM";
-  TextView whole;
-  TextView fraction;
-  Bound bound = Bound::kNone;
-  int count = 1;
-  if (is_miles_and_fraction(groups)) {
-    whole = groups[0];
-    fraction = groups[1].substr(0, groups[1].size() - kMiles.size());
-    count = 2;
-  } else if (is_statute_miles(groups.front())) {
-    TextView miles = groups.front().substr(0, groups.front().size() - kMiles.size());
-    bound = cut_bound(miles);
-    (miles.find(U'/') == TextView::npos ? whole : fraction) = miles;
-  } else {
-    return 0;
-  }
-  const auto distance = miles_text(whole, fraction);
-  if (!distance) return 0;
-  return write_line(line, count, U"Видимость ", bound_words(bound), *distance, U".");
 }
 
 // The report pass's stages on the one group at the front of a list of their own: what a
@@ -199,6 +159,10 @@ class ForecastWalk {
     read_type_words();  // "EGXE TAF 011221", as some old bulletins have it
     if (k_ < end_ && looks_like_issue_time(input_[k_])) {
       if (const auto time = day_time(input_[k_])) {
+        // Its remarks give times by their minutes within the hour it was issued in.
+        const TextView issued = input_[k_];
+        issued_ = {digits_value(issued.substr(0, 2)), digits_value(issued.substr(2, 2)),
+                   digits_value(issued.substr(4, 2))};
         write_line(kIssued, *time, kUtc);
       } else {
         leave();
@@ -240,7 +204,9 @@ class ForecastWalk {
     }
     const std::span<const TextView> ahead(input_.data() + k_, std::min(kGroupsAhead, end_ - k_));
     if (in_remarks_) {
-      if (write(read_forecast_note(ahead, line_)) || write(read_remark(ahead, line_))) return;
+      if (write(read_forecast_note(ahead, line_)) || write(read_remark(ahead, line_, issued_))) {
+        return;
+      }
       leave();  // free text
       return;
     }
@@ -255,7 +221,7 @@ class ForecastWalk {
       return write_line(kRemarksRead);
     }
     if (write(read_forecast_note(ahead, line_)) || write(read_forecast_element(ahead, line_)) ||
-        read_by_report_stages(ahead) || write(read_miles(ahead, line_)) ||
+        read_by_report_stages(ahead) || write(read_statute_miles(ahead, line_, expected_)) ||
         write(read_kilometres(ahead, line_)) || write(read_body_group(ahead, line_, expected_))) {
       return;
     }
@@ -284,14 +250,9 @@ class ForecastWalk {
                             : 0;
       return taken != 0 && write(taken + 1);
     }
-    if (is_cloud_layer(group) || group == U"SKC" || group == U"CLR") {
-      if (!write(read_by_stage(ahead, 1, decode_sky_at_front, line_))) return false;
-      // The sky sentence gives the amount and the base; the type is a line of its own.
-      if (group.size() > 6 && cloud_type_line(group, line_)) {
-        groups_.insert(out_, line_);
-        ++out_;
-      }
-      return true;
+    // Cloud layers are the full mode's own lines (body_readers.h), clear sky the sky stage's.
+    if (group == U"SKC" || group == U"CLR") {
+      return write(read_by_stage(ahead, 1, decode_sky_at_front, line_));
     }
     return write(read_by_stage(ahead, 1, decode_weather_at_front, line_));
   }
@@ -342,6 +303,8 @@ class ForecastWalk {
   // What the readers read of a forecast's groups: a forecast is no observation, so it has no
   // values, and these go nowhere.
   ReportValues expected_;
+  // When the forecast was issued, as its issue time gives it.
+  ObservationTime issued_;
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ struct Moment {
 
 void append_moment(Line& line, Moment m) {
   if (!m.day.empty()) {
-    line.append(m.day);
+    line.append(*day_of_month(m.day));  // checked with is_day()
     line.append(U" числа ");
   }
   line.append(m.hour);
@@ -97,7 +97,7 @@ bool append_from(TextView group, Line& line) {
   const TextView minute = rest.substr(2, 2);
   line.append(U"С ");
   if (!day.empty()) {
-    line.append(day);
+    line.append(*day_of_month(day));  // checked with is_day()
     line.append(U" числа ");
   }
   line.append(hour);

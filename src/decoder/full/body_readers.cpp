@@ -47,6 +47,7 @@ constexpr TextView kNoDirection = U", направление не определ
 constexpr Named kSingleWords[] = {
     {U"NSC", U"Нет существенной облачности."},
     {U"NCD", U"Облачность не обнаружена."},
+    // In a trend block and in a forecast alike: what significant weather there was ends.
     {U"NSW", U"Окончание значительных явлений погоды."},
     {U"NIL", U"Сообщение отсутствует."},
     {U"RTD", U"Задержанное сообщение."},
@@ -68,15 +69,15 @@ constexpr Named kSingleWords[] = {
 // visibility, whichever is worse; BLACK before one says that the aerodrome cannot be used
 // for reasons other than the weather.
 constexpr Named kColours[] = {
-    {U"BLU", U"синий (видимость не менее 8 км, нижняя кромка облаков не ниже 760 м)"},
+    {U"BLU", U"синий (видимость не менее 8 км, нижняя граница облаков не ниже 760 м)"},
     {U"BLU+", U"синий+"},
-    {U"WHT", U"белый (видимость не менее 5 км, нижняя кромка облаков не ниже 460 м)"},
-    {U"GRN", U"зелёный (видимость не менее 3700 м, нижняя кромка облаков не ниже 210 м)"},
-    {U"YLO", U"жёлтый (видимость не менее 1600 м, нижняя кромка облаков не ниже 90 м)"},
-    {U"YLO1", U"жёлтый 1 (видимость не менее 2500 м, нижняя кромка облаков не ниже 150 м)"},
-    {U"YLO2", U"жёлтый 2 (видимость не менее 1600 м, нижняя кромка облаков не ниже 90 м)"},
-    {U"AMB", U"янтарный (видимость не менее 800 м, нижняя кромка облаков не ниже 60 м)"},
-    {U"RED", U"красный (видимость менее 800 м или нижняя кромка облаков ниже 60 м)"},
+    {U"WHT", U"белый (видимость не менее 5 км, нижняя граница облаков не ниже 460 м)"},
+    {U"GRN", U"зелёный (видимость не менее 3700 м, нижняя граница облаков не ниже 210 м)"},
+    {U"YLO", U"жёлтый (видимость не менее 1600 м, нижняя граница облаков не ниже 90 м)"},
+    {U"YLO1", U"жёлтый 1 (видимость не менее 2500 м, нижняя граница облаков не ниже 150 м)"},
+    {U"YLO2", U"жёлтый 2 (видимость не менее 1600 м, нижняя граница облаков не ниже 90 м)"},
+    {U"AMB", U"янтарный (видимость не менее 800 м, нижняя граница облаков не ниже 60 м)"},
+    {U"RED", U"красный (видимость менее 800 м или нижняя граница облаков ниже 60 м)"},
 };
 constexpr TextView kColourOpening = U"Цветовой код аэродрома: ";
 constexpr TextView kBlack = U"BLACK";
@@ -131,15 +132,7 @@ int read_out_of_place(Groups groups, Line& line, ReportValues& values) {
     return read_by_stage(
         groups, 1, [](GroupList& g) { static_cast<void>(decode_variable_direction(g, 0)); }, line);
   }
-  const std::size_t count = is_statute_miles(group) ? 1 : is_miles_and_fraction(groups) ? 2 : 0;
-  if (count == 0) return 0;
-  VisibilityValues visibility;
-  const int taken = read_by_stage(
-      groups, count,
-      [&](GroupList& g) { static_cast<void>(decode_visibility(g, 0, kSeparator, visibility)); },
-      line);
-  if (taken != 0) fill_visibility(values, visibility);
-  return taken;
+  return read_statute_miles(groups, line, values);
 }
 
 // ---- Visibility ----
@@ -180,8 +173,8 @@ int read_body_visibility(Groups groups, Line& line, ReportValues& values) {
   if (same(rest, U"//"sv))
     return write_line(line, 1, kMinimum, number_text(value), U" м", kNoDirection);
   if (const auto direction = compass_name(rest)) {
-    return write_line(line, 1, kMinimum, number_text(value), U" м в направлении на ", *direction,
-                      U".");
+    // In that part of the sky, the locative of the compass name: "на северо-востоке".
+    return write_line(line, 1, kMinimum, number_text(value), U" м на ", *direction, U"е.");
   }
   return 0;
 }
@@ -203,38 +196,17 @@ std::optional<CloudGroup> typed_cloud_group(TextView group) {
   return cloud;
 }
 
-// " Кучево-дождевые облака.", " Тип облаков не определяется." or nothing, after a sentence.
-Text type_sentence(TextView type) {
-  if (same(type, U"///"sv)) return Text(U" Тип облаков не определяется.");
-  if (const auto name = cloud_type_name(type)) return cat(U" ", capitalized(*name), U" облака.");
-  return {};
-}
-
-// "BKN///", "///015", "//////CB", "//////": a cloud group of which something was not
-// observed; one that was observed whole is the default mode's sentence.
+// A cloud group in one line, its amount in the standard terms, whatever of it was observed:
+// "BKN020CB", "BKN///", "///015", "//////CB", "//////". The full mode rewords the default
+// mode's sentences of the layers that were measured with it.
 int read_cloud(Groups groups, Line& line, ReportValues& values) {
   const TextView group = groups.front();
   const auto cloud = typed_cloud_group(group);
   if (!cloud) return 0;
-  const bool observed_amount = !same(cloud->amount, U"///"sv);
-  if (observed_amount && cloud->base) return 0;
   std::optional<int> height;
   if (cloud->base) height = hundreds_of_feet_in_metres(*cloud->base);
   values.clouds.push_back({group, cloud->amount, height, named_type(cloud->rest)});
-  if (observed_amount) {
-    return write_line(line, 1, *cloud_amount_name(cloud->amount), U", нижняя кромка",
-                      kNotDetermined, type_sentence(cloud->rest));
-  }
-  if (cloud->base) {
-    const auto metres = height_from_hundreds_of_feet(*cloud->base);
-    if (!metres) return 0;
-    return write_line(line, 1, U"Количество облаков не определяется, нижняя кромка на ", *metres,
-                      U" м.", type_sentence(cloud->rest));
-  }
-  if (const auto name = cloud_type_name(cloud->rest)) {
-    return write_line(line, 1, capitalized(*name), U" облака, количество и высота не определены.");
-  }
-  return write_line(line, 1, U"Облачность не определяется.");
+  return write_cloud_line(*cloud, line);
 }
 
 // ---- Vertical visibility ----
@@ -401,19 +373,28 @@ constexpr ReaderTable kReaderTable(kReaders);
 
 }  // namespace
 
-bool cloud_type_line(TextView group, Line& line) {
-  const auto cloud = typed_cloud_group(group);
-  if (!cloud || same(cloud->amount, U"///"sv) || !cloud->base) return false;
-  if (same(cloud->rest, U"///"sv)) {
-    line.assign(U"Тип облаков не определяется.");
-    return true;
+int read_statute_miles(Groups groups, Line& line, ReportValues& values) {
+  constexpr TextView kMiles = U"SM";
+  TextView whole;
+  TextView fraction;
+  Bound bound = Bound::kNone;
+  int count = 1;
+  if (is_miles_and_fraction(groups)) {
+    whole = groups[0];
+    fraction = groups[1].substr(0, groups[1].size() - kMiles.size());
+    count = 2;
+  } else if (is_statute_miles(groups.front())) {
+    TextView miles = groups.front().substr(0, groups.front().size() - kMiles.size());
+    bound = bound_of(miles.empty() ? U'\0' : miles.front());
+    if (bound != Bound::kNone) miles.remove_prefix(1);
+    (miles.find(U'/') == TextView::npos ? whole : fraction) = miles;
+  } else {
+    return 0;
   }
-  const auto name = cloud_type_name(cloud->rest);
-  if (!name) return false;
-  line.assign(*name);
-  line.front() = capital(line.front());
-  line.append(U" облака.");
-  return true;
+  const auto distance = miles_text(whole, fraction);
+  if (!distance) return 0;
+  fill_visibility(values, {miles_in_metres(*miles_value(whole, fraction)), bound});
+  return write_line(line, count, U"Видимость ", bound_words(bound), *distance, U".");
 }
 
 int read_body_group(Groups groups, Line& line, ReportValues& values) {

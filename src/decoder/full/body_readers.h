@@ -47,11 +47,10 @@ using BodyReader = int (*)(Groups groups, Line& line, ReportValues& values);
 // line == U"Сдвиг ветра на всех ВПП.".
 [[nodiscard]] int read_body_group(Groups groups, Line& line, ReportValues& values);
 
-// The line that a cloud group adds to the default mode's sentence, which gives its amount
-// and base but drops its type: for U"BKN020CB" "Кучево-дождевые облака.", for U"SCT030TCU"
-// "Мощные кучевые облака.", for U"FEW022///" "Тип облаков не определяется.". Whether there is
-// one: not for a group without a type (U"BKN020) or that is not a cloud group with an amount
-// and a base (`line` then holds anything).
-[[nodiscard]] bool cloud_type_line(TextView group, Line& line);
+// A visibility in statute miles, in one group or as whole miles and a fraction in two
+// ("P6SM", "1/2SM", "1" "1/2SM"), in metres cut down to tens, "более" for P and "менее" for
+// M: for U"P6SM" "Видимость более 9650 м.", for U"1SM" "Видимость 1600 м.". Reports and
+// forecasts read them alike; `values` gets the visibility to the metre.
+[[nodiscard]] int read_statute_miles(Groups groups, Line& line, ReportValues& values);
 
 }  // namespace vorlaks

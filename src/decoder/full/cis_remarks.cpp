@@ -81,7 +81,7 @@ int qfe_single(TextView t, int count, Line& line) {
 }
 
 // "QBB200": the cloud base in metres.
-int read_qbb(Groups groups, Line& line) {
+int read_qbb(Groups groups, Line& line, const ObservationTime&) {
   const TextView group = groups.front();
   if (!has_prefix(group, U"QBB"sv)) return 0;
   const TextView metres = group.substr(3);
@@ -108,7 +108,7 @@ constexpr Obscured kObscured[] = {
     {U"OBST", U"OBSC", U"", U"препятствия закрыты"},
 };
 
-int read_obscured(Groups groups, Line& line) {
+int read_obscured(Groups groups, Line& line, const ObservationTime&) {
   for (const Obscured& o : kObscured) {
     if (!same(groups[0], o.first) || !same(group_at(groups, 1), o.second)) continue;
     if (o.third.empty()) return write_line(line, 2, o.words);
@@ -141,7 +141,7 @@ constexpr WindPlace kWindPlaces[] = {
 };
 
 // "TDZ R01/29004G06MPS", "MID 09008G11MPS", "END R01/27003G05MPS".
-int read_place_wind(Groups groups, Line& line) {
+int read_place_wind(Groups groups, Line& line, const ObservationTime&) {
   for (const WindPlace& p : kWindPlaces) {
     if (!same(groups[0], p.code)) continue;
     const TextView wind = group_at(groups, 1);
@@ -155,7 +155,7 @@ int read_place_wind(Groups groups, Line& line) {
 }
 
 // "R28/09003MPS" alone: the wind on that runway.
-int read_runway_wind_group(Groups groups, Line& line) {
+int read_runway_wind_group(Groups groups, Line& line, const ObservationTime&) {
   auto text = runway_wind(U"Ветер на", groups.front());
   if (!text) return 0;
   line.assign(*text);
@@ -163,7 +163,7 @@ int read_runway_wind_group(Groups groups, Line& line) {
 }
 
 // The readers in the order they are asked for a group that starts with a character of theirs.
-constexpr ReaderRow<LineReader> kReaders[] = {
+constexpr ReaderRow<RemarkReader> kReaders[] = {
     {U"Q", read_qfe, 3},
     {U"Q", read_qbb, 3},
     {U"MO", read_obscured, 2, 4},
@@ -175,7 +175,7 @@ constexpr ReaderTable kReaderTable(kReaders);
 
 }  // namespace
 
-int read_qfe(Groups groups, Line& line) {
+int read_qfe(Groups groups, Line& line, const ObservationTime&) {
   if (groups.empty() || !has_prefix(groups[0], U"QFE"sv)) return 0;
   const TextView rest = groups[0].substr(3);
   if (rest.empty()) return qfe_single(group_at(groups, 1), 2, line);
@@ -184,6 +184,8 @@ int read_qfe(Groups groups, Line& line) {
                                  : qfe_pair(rest.substr(0, slash), rest.substr(slash + 1), line);
 }
 
-int read_cis_remark(Groups groups, Line& line) { return kReaderTable.read(groups, line); }
+int read_cis_remark(Groups groups, Line& line, const ObservationTime& time) {
+  return kReaderTable.read(groups, line, time);
+}
 
 }  // namespace vorlaks

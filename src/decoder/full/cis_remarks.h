@@ -3,7 +3,7 @@
 // zone, the middle and the end of a runway.
 #pragma once
 
-#include "decoder/full/line.h"
+#include "decoder/full/remark_reader.h"
 #include "decoder/full/room.h"
 
 namespace vorlaks {
@@ -13,10 +13,10 @@ namespace vorlaks {
 // {U"MT", U"OBSC"} -> "Горы закрыты.", 2 groups;
 // {U"TDZ", U"R01/29004G06MPS"} -> "Ветер в зоне приземления ВПП01 290 градусов 4 м/с с
 // порывами до 6 м/с.", 2 groups. Nothing for a group it does not know or cannot read.
-[[nodiscard]] int read_cis_remark(Groups groups, Line& line);
+[[nodiscard]] int read_cis_remark(Groups groups, Line& line, const ObservationTime& time);
 
 // The pressure at aerodrome level alone, for a reader of report groups too:
 // {U"QFE", U"872.9"} -> "Давление на уровне аэродрома 872,9 мБар (654,7 мм рт. ст.).", 2.
-[[nodiscard]] int read_qfe(Groups groups, Line& line);
+[[nodiscard]] int read_qfe(Groups groups, Line& line, const ObservationTime& time);
 
 }  // namespace vorlaks

@@ -22,13 +22,36 @@ std::optional<Text> clock_text(TextView hhmm) {
   return cat(hhmm.substr(0, 2), U":", hhmm.substr(2, 2));
 }
 
-std::optional<Text> at_time(TextView hhmm_or_mm) {
+Text clock_of_day(int minutes) {
+  constexpr int kDay = 24 * 60;
+  const int at = (minutes % kDay + kDay) % kDay;
+  const auto digit = [](int d) { return U'0' + static_cast<char32_t>(d); };
+  const char32_t clock[] = {digit(at / 600), digit(at / 60 % 10), U':', digit(at % 60 / 10),
+                            digit(at % 10)};
+  return Text(clock, std::size(clock));
+}
+
+std::optional<Text> clock_of_minutes(TextView mm, const ObservationTime& time) {
+  if (!is_minute(mm) || !time.hour || !time.minute) return std::nullopt;
+  const int minute = *digits_value(mm);
+  // A minute past the observation's is of the hour before.
+  const int hour = minute > *time.minute ? *time.hour - 1 : *time.hour;
+  return clock_of_day(hour * 60 + minute);
+}
+
+std::optional<Text> at_time(TextView hhmm_or_mm, const ObservationTime& time) {
   if (hhmm_or_mm.size() == 2) {
     if (!is_minute(hhmm_or_mm)) return std::nullopt;
+    if (const auto clock = clock_of_minutes(hhmm_or_mm, time)) return cat(U"в ", *clock);
     return cat(U"в ", hhmm_or_mm, U" мин.");
   }
   if (!is_clock(hhmm_or_mm)) return std::nullopt;
   return cat(U"в ", hhmm_or_mm.substr(0, 2), U":", hhmm_or_mm.substr(2, 2));
+}
+
+std::optional<TextView> day_of_month(TextView dd) {
+  if (!two_digits_in(dd, 1, 31)) return std::nullopt;
+  return dd.substr(dd.front() == U'0' ? 1 : 0);
 }
 
 std::optional<Text> day_time(TextView group) {
@@ -41,10 +64,10 @@ std::optional<Text> day_time(TextView group) {
     return std::nullopt;
   }
   if (rest.size() != 6) return std::nullopt;
-  const auto day = digits_value(rest.substr(0, 2));
+  const auto day = day_of_month(rest.substr(0, 2));
   const auto clock = clock_text(rest.substr(2));
-  if (!day || *day < 1 || *day > 31 || !clock) return std::nullopt;
-  return cat(rest.substr(0, 2), U" числа в ", *clock);
+  if (!day || !clock) return std::nullopt;
+  return cat(*day, U" числа в ", *clock);
 }
 
 }  // namespace vorlaks

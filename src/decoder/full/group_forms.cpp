@@ -77,7 +77,7 @@ std::optional<Text> wind_line(TextView opening, TextView group) {
     if (*degrees == 0 && same(speed, U"0"sv) && wind->gust.empty()) {
       return cat(opening, U": штиль");
     }
-    append_all(text, U" ", wind->direction, U" градусов ");
+    append_all(text, U" ", Figures::whole(*degrees), U" градусов ");
   }
   append_all(text, speed, U" м/с");
   if (!wind->gust.empty()) {
@@ -105,10 +105,16 @@ bool is_miles_and_fraction(Groups groups) {
 }
 
 std::optional<Text> miles_text(TextView whole, TextView fraction) {
+  const auto miles = miles_value(whole, fraction);
+  if (!miles) return std::nullopt;
+  return cat(miles_as_metres(*miles), U" м");
+}
+
+std::optional<double> miles_value(TextView whole, TextView fraction) {
   if (fraction.empty()) {
     const auto miles = digits_value(whole);
     if (!miles || whole.size() > 2) return std::nullopt;
-    return cat(miles_as_kilometres(*miles), U" км");
+    return *miles;
   }
   std::int32_t whole_miles = 0;
   if (!whole.empty()) {
@@ -124,8 +130,7 @@ std::optional<Text> miles_text(TextView whole, TextView fraction) {
   if (!numerator || !denominator || *denominator == 0 || denominator_digits.size() > 2) {
     return std::nullopt;
   }
-  const double miles = static_cast<double>(*numerator) / *denominator + whole_miles;
-  return cat(miles_as_metres(miles), U" м");
+  return static_cast<double>(*numerator) / *denominator + whole_miles;
 }
 
 bool is_visibility_step(std::int32_t metres) {
@@ -150,6 +155,32 @@ std::optional<CloudGroup> cloud_group(TextView group) {
     return std::nullopt;  // only "///CB" gives no base at all
   }
   return cloud;
+}
+
+int write_cloud_line(const CloudGroup& cloud, Line& line) {
+  const std::optional<Text> metres =
+      cloud.base ? height_from_hundreds_of_feet(*cloud.base) : std::nullopt;
+  if (cloud.base && !metres) return 0;
+  if (!same(cloud.amount, U"///"sv)) {
+    line.assign(cloud_amount_words(cloud.amount));
+  } else if (cloud.base) {
+    line.assign(U"количество облаков не определяется");
+  } else if (const auto name = cloud_type_name(cloud.rest)) {
+    return write_line(line, 1, *name, U" облака, количество и высота не определяются");
+  } else {
+    return write_line(line, 1, U"облачность не определяется");
+  }
+  if (metres) {
+    append_all(line, U", нижняя граница ", *metres, U" м");
+  } else {
+    line.append(U", нижняя граница не определяется");
+  }
+  if (same(cloud.rest, U"///"sv)) {
+    line.append(U", тип облаков не определяется");
+  } else if (const auto name = cloud_type_name(cloud.rest)) {
+    append_all(line, U", ", *name, U" облака");
+  }
+  return end_line(line, 1);
 }
 
 std::optional<Text> hundreds_text(TextView three_digits) {

@@ -30,7 +30,7 @@ struct WindGroup {
 [[nodiscard]] inline bool is_wind(TextView group) { return wind_group(group).has_value(); }
 
 // A wind group worded after an opening: wind_line(U"Ветер на ВПП28", U"09003MPS") ==
-// U"Ветер на ВПП28 090 градусов 3 м/с", without a full stop, so that a line may go on; "G"
+// U"Ветер на ВПП28 90 градусов 3 м/с", without a full stop, so that a line may go on; "G"
 // adds "с порывами до N м/с", "VRB" reads "переменный", 00000 ": штиль" and "/////KT" ": не
 // определён". Speeds in whole metres per second, halves to even. Nothing for a group that is
 // not a wind, or whose direction is past 360.
@@ -49,11 +49,13 @@ struct WindGroup {
 // Whole miles and a fraction written as two groups: U"1" then U"1/2SM".
 [[nodiscard]] bool is_miles_and_fraction(Groups groups);
 
-// Statute miles as the default mode writes visibilities: whole miles as whole kilometres
-// ("2" -> "3 км"), a fraction, with or without whole miles, as metres cut down to tens
-// ("1/2" -> "800 м", "2 3/4" -> "4420 м"). `whole` may be empty; nothing for a value that is
-// not written in miles.
+// Statute miles in metres cut down to tens, as the default mode writes a fraction of a mile:
+// a visibility may never read better than its group says, so even whole miles are not rounded
+// to kilometres ("1" -> "1600 м", "6" -> "9650 м", "1/2" -> "800 м", "2 3/4" -> "4420 м").
+// `whole` may be empty; nothing for a value that is not written in miles.
 [[nodiscard]] std::optional<Text> miles_text(TextView whole, TextView fraction);
+// The same distance as a number of miles: miles_value(U"2", U"3/4") == 2.75.
+[[nodiscard]] std::optional<double> miles_value(TextView whole, TextView fraction);
 
 // Whether `metres` is a visibility in the steps reports and forecasts give it in: 50 m up to
 // 800 m, 100 m up to 5 km, then 1 km. is_visibility_step(750), is_visibility_step(4900),
@@ -73,6 +75,15 @@ struct CloudGroup {
   TextView rest;                     // the type ("CB", "TCU", "AC"), "///", or empty
 };
 [[nodiscard]] std::optional<CloudGroup> cloud_group(TextView group);
+
+// The line of a cloud group, its amount in the standard terms and its type, if any, after its
+// base, whatever of it was observed; 1 for the group, 0 for a base that gives no height:
+// BKN020CB "Значительная облачность, нижняя граница 610 м, кучево-дождевые облака.",
+// BKN/// "Значительная облачность, нижняя граница не определяется.", ///015 "Количество облаков
+// не определяется, нижняя граница 460 м.", //////CB "Кучево-дождевые облака, количество и
+// высота не определяются.", OVC010/// "…, тип облаков не определяется.". A type other than
+// "///" is one that cloud_type_name() knows.
+[[nodiscard]] int write_cloud_line(const CloudGroup& cloud, Line& line);
 
 // Three digits of hundreds of feet as the metres of a height, to tens as the sky stage writes
 // cloud bases: hundreds_text(U"005") == U"150"; nothing for other than three digits.

@@ -28,25 +28,36 @@ int write_amount(Line& line, TextView what, TextView period, TextView digits) {
 int read_precipitation(TextView group, TextView period, Line& line) {
   if (group.size() != 5) return 0;
   const TextView digits = group.substr(1);
-  if (same(digits, U"////"sv)) return write_line(line, 1, U"осадки ", period, U" не определены");
+  if (same(digits, U"////"sv)) return write_line(line, 1, U"осадки ", period, U" не определяются");
   return write_amount(line, U"осадки ", period, digits);
 }
 
 }  // namespace
 
-int read_hourly_precipitation(Groups groups, Line& line) {
+int read_hourly_precipitation(Groups groups, Line& line, const ObservationTime&) {
   return read_precipitation(groups.front(), U"за час", line);
 }
 
-int read_three_or_six_hour_precipitation(Groups groups, Line& line) {
-  return read_precipitation(groups.front(), U"за 3 или 6 часов", line);
+int read_three_or_six_hour_precipitation(Groups groups, Line& line, const ObservationTime& time) {
+  // Reported near the main synoptic hours for six hours, near the others between them for
+  // three; the observation's hour, to the nearest, tells which.
+  TextView period = U"за 3 или 6 часов";
+  if (time.hour && time.minute) {
+    const int hour = (*time.hour + (*time.minute >= 30 ? 1 : 0)) % 24;
+    if (hour % 6 == 0) {
+      period = U"за 6 часов";
+    } else if (hour % 3 == 0) {
+      period = U"за 3 часа";
+    }
+  }
+  return read_precipitation(groups.front(), period, line);
 }
 
-int read_day_precipitation(Groups groups, Line& line) {
+int read_day_precipitation(Groups groups, Line& line, const ObservationTime&) {
   return read_precipitation(groups.front(), U"за сутки", line);
 }
 
-int read_ice_accretion(Groups groups, Line& line) {
+int read_ice_accretion(Groups groups, Line& line, const ObservationTime&) {
   const TextView group = groups.front();
   if (group.size() != 5) return 0;
   TextView period;
@@ -66,7 +77,7 @@ int read_ice_accretion(Groups groups, Line& line) {
   return write_amount(line, U"отложение льда ", period, group.substr(2));
 }
 
-int read_snow_depth(Groups groups, Line& line) {
+int read_snow_depth(Groups groups, Line& line, const ObservationTime&) {
   const TextView group = groups.front();
   if (group.size() != 5 || group[1] != U'/') return 0;
   const auto inches = digits_value(group.substr(2));
@@ -75,7 +86,7 @@ int read_snow_depth(Groups groups, Line& line) {
                     Figures::rounded(*inches * kCentimetresPerInch, 0), U" см");
 }
 
-int read_snow_on_ground(Groups groups, Line& line) {
+int read_snow_on_ground(Groups groups, Line& line, const ObservationTime&) {
   if (!same(groups.front(), U"SOG"sv)) return 0;
   const TextView value = group_at(groups, 1);
   if (value.size() > 3) return 0;
@@ -84,7 +95,7 @@ int read_snow_on_ground(Groups groups, Line& line) {
   return write_line(line, 2, U"высота снежного покрова ", Figures::whole(*centimetres), U" см");
 }
 
-int read_snow_increase(Groups groups, Line& line) {
+int read_snow_increase(Groups groups, Line& line, const ObservationTime&) {
   if (!same(groups.front(), U"SNINCR"sv)) return 0;
   const TextView value = group_at(groups, 1);
   const std::size_t slash = value.find(U'/');
@@ -99,7 +110,7 @@ int read_snow_increase(Groups groups, Line& line) {
                     Figures::rounded(*depth * kCentimetresPerInch, 0), U" см");
 }
 
-int read_precipitation_past_hour(Groups groups, Line& line) {
+int read_precipitation_past_hour(Groups groups, Line& line, const ObservationTime&) {
   if (!same(groups.front(), U"PCPN"sv)) return 0;
   TextView amount = group_at(groups, 1);
   if (!has_suffix(amount, U"MM"sv) || !same(group_at(groups, 2), U"PAST"sv) ||

@@ -37,17 +37,18 @@ struct Characteristic {
   int direction;  // +1 the pressure is higher than three hours ago, -1 lower, 0 the same
 };
 
-// The characteristic of the pressure tendency over the last three hours.
+// The characteristic of the pressure tendency over the last three hours, WMO code table 0200:
+// how the pressure went, and whether it is now higher or lower than three hours ago.
 constexpr Characteristic kCharacteristics[] = {
     {U"рост, затем падение", 1},
-    {U"рост, затем без изменений или медленный рост", 1},
+    {U"рост, затем без изменений или более медленный рост", 1},
     {U"рост", 1},
-    {U"падение или без изменений, затем рост, или быстрый рост", 1},
+    {U"падение или без изменений, затем рост, или рост, затем более быстрый рост", 1},
     {U"без изменений", 0},
     {U"падение, затем рост", -1},
-    {U"падение, затем без изменений или медленное падение", -1},
+    {U"падение, затем без изменений или более медленное падение", -1},
     {U"падение", -1},
-    {U"без изменений или рост, затем падение, или быстрое падение", -1},
+    {U"рост или без изменений, затем падение, или падение, затем более быстрое падение", -1},
 };
 
 // "appp": the characteristic a and the change in tenths of a hectopascal.
@@ -71,7 +72,7 @@ int read_tendency(TextView appp, Line& line) {
 
 }  // namespace
 
-int read_sea_level_pressure(Groups groups, Line& line) {
+int read_sea_level_pressure(Groups groups, Line& line, const ObservationTime&) {
   // "SLP186": tenths of a hectopascal without the leading 9 or 10; 500 to 999 are 950,0 to
   // 999,9 hPa, and 000 to 499 are 1000,0 to 1049,9 hPa.
   const TextView group = groups.front();
@@ -86,11 +87,12 @@ int read_sea_level_pressure(Groups groups, Line& line) {
     digits[1] = U'9';
     value.remove_prefix(1);
   }
-  return write_line(line, 1, U"давление на уровне моря ", Figures::written_tenths(value, false),
-                    U" мБар");
+  // Reduced to sea level by the station's own method, not the QNH of the report: so labelled.
+  return write_line(line, 1, U"давление на уровне моря (SLP) ",
+                    Figures::written_tenths(value, false), U" мБар");
 }
 
-int read_exact_temperature(Groups groups, Line& line) {
+int read_exact_temperature(Groups groups, Line& line, const ObservationTime&) {
   // "T01561049", or "T0156" and "T0156////" when the dew point is missing.
   const TextView group = groups.front();
   if ((group.size() != 5 && group.size() != 9) || group[0] != U'T') return 0;
@@ -105,15 +107,15 @@ int read_exact_temperature(Groups groups, Line& line) {
                     U" гр., точка росы ", signed_tenths(dew), U" гр.");
 }
 
-int read_six_hour_maximum(Groups groups, Line& line) {
+int read_six_hour_maximum(Groups groups, Line& line, const ObservationTime&) {
   return read_extreme(groups.front(), U"максимальная температура за 6 часов ", line);
 }
 
-int read_six_hour_minimum(Groups groups, Line& line) {
+int read_six_hour_minimum(Groups groups, Line& line, const ObservationTime&) {
   return read_extreme(groups.front(), U"минимальная температура за 6 часов ", line);
 }
 
-int read_day_extremes(Groups groups, Line& line) {
+int read_day_extremes(Groups groups, Line& line, const ObservationTime&) {
   const TextView group = groups.front();
   if (group.size() != 9) return 0;
   const TextView maximum = group.substr(1, 4);
@@ -123,16 +125,16 @@ int read_day_extremes(Groups groups, Line& line) {
                     U" гр., минимальная ", signed_tenths(minimum), U" гр.");
 }
 
-int read_pressure_tendency(Groups groups, Line& line) {
+int read_pressure_tendency(Groups groups, Line& line, const ObservationTime&) {
   const TextView group = groups.front();
   if (group.size() != 5) return 0;
   if (same(group, U"5////"sv)) {
-    return write_line(line, 1, U"барическая тенденция за 3 часа не определена");
+    return write_line(line, 1, U"барическая тенденция за 3 часа не определяется");
   }
   return read_tendency(group.substr(1), line);
 }
 
-int read_bare_pressure_tendency(Groups groups, Line& line) {
+int read_bare_pressure_tendency(Groups groups, Line& line, const ObservationTime&) {
   const TextView group = groups.front();
   if (group.size() != 4) return 0;
   const auto slp = [](TextView g) { return has_prefix(g, U"SLP"sv); };
@@ -140,7 +142,7 @@ int read_bare_pressure_tendency(Groups groups, Line& line) {
   return read_tendency(group, line);
 }
 
-int read_reduced_pressure(Groups groups, Line& line) {
+int read_reduced_pressure(Groups groups, Line& line, const ObservationTime&) {
   const TextView group = groups.front();
   if (group.size() != 5) return 0;
   const auto value = digits_value(group.substr(1));

@@ -11,7 +11,7 @@ namespace vorlaks {
 namespace {
 
 // The readers in the order they are asked for a group that starts with a character of theirs.
-constexpr ReaderRow<LineReader> kReaders[] = {
+constexpr ReaderRow<RemarkReader> kReaders[] = {
     // Coded groups of digits.
     {U"1", read_six_hour_maximum, 5, 5},
     {U"2", read_six_hour_minimum, 5, 5},
@@ -52,6 +52,8 @@ constexpr ReaderTable kReaderTable(kReaders);
 
 }  // namespace
 
-int read_na_remark(Groups groups, Line& line) { return kReaderTable.read(groups, line); }
+int read_na_remark(Groups groups, Line& line, const ObservationTime& time) {
+  return kReaderTable.read(groups, line, time);
+}
 
 }  // namespace vorlaks

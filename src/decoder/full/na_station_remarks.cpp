@@ -14,16 +14,17 @@ namespace {
 // together.
 constexpr Named kCodes[] = {
     {U"$", U"станции требуется техническое обслуживание"},
-    // The commonest remark of all first.
-    {U"AO2", U"автоматическая станция с датчиком осадков"},
-    {U"AO1", U"автоматическая станция без датчика осадков"},
+    // The commonest remark of all first. The sensor tells rain from snow: a station without
+    // it still measures how much falls.
+    {U"AO2", U"автоматическая станция с датчиком вида осадков"},
+    {U"AO1", U"автоматическая станция без датчика вида осадков"},
     // A zero for the letter O: common enough in real traffic to read as meant.
-    {U"A02", U"автоматическая станция с датчиком осадков"},
-    {U"A01", U"автоматическая станция без датчика осадков"},
-    {U"AO2A", U"автоматическая станция с датчиком осадков, с дополнением наблюдателя"},
-    {U"AO1A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
-    {U"A02A", U"автоматическая станция с датчиком осадков, с дополнением наблюдателя"},
-    {U"A01A", U"автоматическая станция без датчика осадков, с дополнением наблюдателя"},
+    {U"A02", U"автоматическая станция с датчиком вида осадков"},
+    {U"A01", U"автоматическая станция без датчика вида осадков"},
+    {U"AO2A", U"автоматическая станция с датчиком вида осадков, с дополнением наблюдателя"},
+    {U"AO1A", U"автоматическая станция без датчика вида осадков, с дополнением наблюдателя"},
+    {U"A02A", U"автоматическая станция с датчиком вида осадков, с дополнением наблюдателя"},
+    {U"A01A", U"автоматическая станция без датчика вида осадков, с дополнением наблюдателя"},
     {U"BINOVC", U"просветы в сплошной облачности"},
     {U"CLR", U"небо чистое"},
     {U"FIRST", U"первое наблюдение"},
@@ -36,7 +37,7 @@ constexpr Named kCodes[] = {
     {U"PWINO", U"датчик текущей погоды не работает"},
     {U"RVRNO", U"нет данных о дальности видимости на ВПП"},
     {U"SKC", U"небо чистое"},
-    {U"SLPNO", U"давление на уровне моря не определено"},
+    {U"SLPNO", U"давление на уровне моря (SLP) не определяется"},
     {U"TSNO", U"датчик грозы не работает"},
 };
 
@@ -80,20 +81,22 @@ int read_missing(Groups groups, TextView words, Line& line) {
     }
   }
   line.push_back(U' ');
-  if (const int places = append_places(groups.subspan(1), line)) return end_line(line, 1 + places);
+  if (const int places = append_places(groups.subspan(1), line, PlaceForm::kIn)) {
+    return end_line(line, 1 + places);
+  }
   line.pop_back();
   return end_line(line, 1);
 }
 
 }  // namespace
 
-int read_fixed_remark(Groups groups, Line& line) {
+int read_fixed_remark(Groups groups, Line& line, const ObservationTime&) {
   const Named* code = kCodeIndex.find(groups.front());
   if (code == nullptr) return 0;
   return write_line(line, 1, code->name);
 }
 
-int read_fixed_pair(Groups groups, Line& line) {
+int read_fixed_pair(Groups groups, Line& line, const ObservationTime&) {
   const TextView second = group_at(groups, 1);
   // Every second word of the table starts with E, M or A (EST, ESTD, ESTMD, MISG, ALOFT).
   if (second.size() < 3 || (second[0] != U'E' && second[0] != U'M' && second[0] != U'A')) {
@@ -105,24 +108,24 @@ int read_fixed_pair(Groups groups, Line& line) {
   return 0;
 }
 
-int read_correction_remark(Groups groups, Line& line) {
+int read_correction_remark(Groups groups, Line& line, const ObservationTime& time) {
   if (!same(groups.front(), U"COR"sv)) return 0;
-  const auto time = at_time(group_at(groups, 1));
-  if (!time) return 0;
-  return write_line(line, 2, U"исправление ", *time);
+  const auto when = at_time(group_at(groups, 1), time);
+  if (!when) return 0;
+  return write_line(line, 2, U"исправление ", *when);
 }
 
-int read_missing_visibility(Groups groups, Line& line) {
+int read_missing_visibility(Groups groups, Line& line, const ObservationTime&) {
   if (!same(groups.front(), U"VISNO"sv)) return 0;
   return read_missing(groups, U"нет данных о видимости", line);
 }
 
-int read_missing_ceiling(Groups groups, Line& line) {
+int read_missing_ceiling(Groups groups, Line& line, const ObservationTime&) {
   if (!same(groups.front(), U"CHINO"sv)) return 0;
   return read_missing(groups, U"нет данных о высоте облаков", line);
 }
 
-int read_last_observation(Groups groups, Line& line) {
+int read_last_observation(Groups groups, Line& line, const ObservationTime&) {
   if (!same(groups.front(), U"LAST"sv)) return 0;
   std::size_t i = 1;
   line.assign(U"последнее наблюдение");
@@ -135,11 +138,11 @@ int read_last_observation(Groups groups, Line& line) {
     if (i == 1) return end_line(line, 1);
     return 0;
   }
-  TextView when = group_at(groups, i + 1);
-  if (has_suffix(when, U"/"sv)) when.remove_suffix(1);
-  const auto time = day_time(when);
-  if (!time) return 0;
-  append_all(line, U", следующее ", *time);
+  TextView next_time = group_at(groups, i + 1);
+  if (has_suffix(next_time, U"/"sv)) next_time.remove_suffix(1);
+  const auto when = day_time(next_time);
+  if (!when) return 0;
+  append_all(line, U", следующее ", *when);
   return end_line(line, static_cast<int>(i) + 2);
 }
 

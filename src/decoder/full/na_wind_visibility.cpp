@@ -129,7 +129,8 @@ int read_visibility(Groups groups, int skip, TextView where, Line& line) {
     }
     if (same(at(1), U"LWR"sv)) {
       line.assign(U"видимость понижена ");
-      const int places = append_places(groups.subspan(static_cast<std::size_t>(skip + 2)), line);
+      const int places =
+          append_places(groups.subspan(static_cast<std::size_t>(skip + 2)), line, PlaceForm::kIn);
       if (places == 0) return 0;
       return end_line(line, skip + 2 + places);
     }
@@ -146,8 +147,9 @@ int read_visibility(Groups groups, int skip, TextView where, Line& line) {
       const auto amount = distance_text(value, U"");
       if (!amount) return 0;
       if (!direction) return write_line(line, skip + 3, U"минимальная видимость ", *amount);
-      return write_line(line, skip + 3, U"минимальная видимость ", *amount, U" в направлении на ",
-                        *direction);
+      // In that part of the sky, the ending of every compass name's locative.
+      return write_line(line, skip + 3, U"минимальная видимость ", *amount, U" на ", *direction,
+                        U"е");
     }
     if (same(at(1), U"MAR"sv) && (same(at(3), U"KM"sv) || same(at(3), U"M"sv))) {
       // "VIS MAR 12 KM", "VIS MAR 300 M": the visibility toward the sea.
@@ -162,7 +164,8 @@ int read_visibility(Groups groups, int skip, TextView where, Line& line) {
   line.assign(U"видимость ");
   if (!where.empty()) append_all(line, where, U" ");
   int first_value = 1;
-  if (const int places = append_places(groups.subspan(static_cast<std::size_t>(skip + 1)), line)) {
+  if (const int places =
+          append_places(groups.subspan(static_cast<std::size_t>(skip + 1)), line, PlaceForm::kIn)) {
     line.push_back(U' ');
     first_value = 1 + places;
   }
@@ -190,10 +193,12 @@ int read_wind_at(Groups groups, std::size_t at, TextView opening, Line& line) {
   if (!words) return 0;
   line.assign(*words);
   const TextView range = group_at(groups, at + 1);
-  if (range.size() == 7 && range[3] == U'V' && degrees_value(range.substr(0, 3)) &&
-      degrees_value(range.substr(4))) {
-    append_all(line, U", направление меняется от ", range.substr(0, 3), U" до ", range.substr(4),
-               U" градусов");
+  const auto from =
+      range.size() == 7 && range[3] == U'V' ? degrees_value(range.substr(0, 3)) : std::nullopt;
+  const auto to = from ? degrees_value(range.substr(4)) : std::nullopt;
+  if (to) {
+    append_all(line, U", направление меняется от ", Figures::whole(*from), U" до ",
+               Figures::whole(*to), U" градусов");
     return end_line(line, static_cast<int>(at) + 2);
   }
   return end_line(line, static_cast<int>(at) + 1);
@@ -214,7 +219,7 @@ int read_wind_after_runway(Groups groups, std::size_t skip, Line& line) {
 
 }  // namespace
 
-int read_peak_wind(Groups groups, Line& line) {
+int read_peak_wind(Groups groups, Line& line, const ObservationTime& time) {
   if (!same(groups.front(), U"PK"sv) || !same(group_at(groups, 1), U"WND"sv)) return 0;
   const TextView g = group_at(groups, 2);
   const std::size_t slash = g.find(U'/');
@@ -224,44 +229,38 @@ int read_peak_wind(Groups groups, Line& line) {
   if (!degrees || !knots) return 0;
   // Two or three digits of knots: a speed that fits the figures.
   const Figures speed = Figures::rounded(knots_in_metres_per_second(*knots), 0);
-  // The time as at_time() words it, without making it a text of its own.
-  const TextView when = g.substr(slash + 1);
-  if (when.size() == 2) {
-    if (!is_minute(when)) return 0;
-    return write_line(line, 3, U"максимальный порыв ветра ", g.substr(0, 3), U" градусов ", speed,
-                      U" м/с в ", when, U" мин.");
-  }
-  if (!is_clock(when)) return 0;
-  return write_line(line, 3, U"максимальный порыв ветра ", g.substr(0, 3), U" градусов ", speed,
-                    U" м/с в ", when.substr(0, 2), U":", when.substr(2));
+  const auto when = at_time(g.substr(slash + 1), time);
+  if (!when) return 0;
+  return write_line(line, 3, U"максимальный порыв ветра ", Figures::whole(*degrees), U" градусов ",
+                    speed, U" м/с ", *when);
 }
 
-int read_wind_shift(Groups groups, Line& line) {
+int read_wind_shift(Groups groups, Line& line, const ObservationTime& time) {
   if (!same(groups.front(), U"WSHFT"sv)) return 0;
-  const auto time = at_time(group_at(groups, 1));
-  if (!time) return 0;
+  const auto when = at_time(group_at(groups, 1), time);
+  if (!when) return 0;
   if (same(group_at(groups, 2), U"FROPA"sv)) {
-    return write_line(line, 3, U"смена направления ветра ", *time, U", прохождение фронта");
+    return write_line(line, 3, U"смена направления ветра ", *when, U", прохождение фронта");
   }
-  return write_line(line, 2, U"смена направления ветра ", *time);
+  return write_line(line, 2, U"смена направления ветра ", *when);
 }
 
-int read_visibility_remark(Groups groups, Line& line) {
+int read_visibility_remark(Groups groups, Line& line, const ObservationTime&) {
   if (!same(groups.front(), U"VIS"sv)) return 0;
   return read_visibility(groups, 0, U"", line);
 }
 
-int read_surface_visibility(Groups groups, Line& line) {
+int read_surface_visibility(Groups groups, Line& line, const ObservationTime&) {
   if (!same(groups.front(), U"SFC"sv) || !same(group_at(groups, 1), U"VIS"sv)) return 0;
   return read_visibility(groups, 1, U"у земли", line);
 }
 
-int read_tower_visibility(Groups groups, Line& line) {
+int read_tower_visibility(Groups groups, Line& line, const ObservationTime&) {
   if (!same(groups.front(), U"TWR"sv) || !same(group_at(groups, 1), U"VIS"sv)) return 0;
   return read_visibility(groups, 1, U"с вышки", line);
 }
 
-int read_ceiling_remark(Groups groups, Line& line) {
+int read_ceiling_remark(Groups groups, Line& line, const ObservationTime&) {
   if (!has_prefix(groups.front(), U"CIG"sv)) return 0;
   TextView value = groups[0].substr(3);
   int used = 1;
@@ -287,12 +286,12 @@ int read_ceiling_remark(Groups groups, Line& line) {
   return write_line(line, used, kOpening, *metres, U" м");
 }
 
-int read_runway_wind_remark(Groups groups, Line& line) {
+int read_runway_wind_remark(Groups groups, Line& line, const ObservationTime&) {
   if (!has_prefix(groups.front(), U"RWY"sv)) return 0;
   return read_wind_after_runway(groups, 0, line);
 }
 
-int read_wind_remark(Groups groups, Line& line) {
+int read_wind_remark(Groups groups, Line& line, const ObservationTime&) {
   if (!same(groups.front(), U"WIND"sv) && !same(groups.front(), U"WND"sv)) return 0;
   const TextView where = group_at(groups, 1);
   if (same(where, U"DATA"sv) && same(group_at(groups, 2), U"ESTMD"sv)) {
@@ -310,7 +309,7 @@ int read_wind_remark(Groups groups, Line& line) {
   return 0;
 }
 
-int read_density_altitude(Groups groups, Line& line) {
+int read_density_altitude(Groups groups, Line& line, const ObservationTime&) {
   if (!same(groups.front(), U"DENSITY"sv) || !same(group_at(groups, 1), U"ALT"sv)) return 0;
   const TextView value = group_at(groups, 2);
   if (same(value, U"MISG"sv)) return write_line(line, 3, U"нет данных о высоте по плотности");

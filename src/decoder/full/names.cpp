@@ -23,10 +23,13 @@ constexpr Named kCloudTypes[] = {
     {U"CB", U"кучево-дождевые"},
 };
 
+// The standard Russian terms for the amounts of one to two, three to four, five to seven and
+// eight oktas. The default mode's sentences name SCT and BKN one step lower, so that a BKN
+// ceiling would read as scattered cloud: the full mode speaks as forecasters do.
 constexpr Named kCloudAmounts[] = {
-    {U"FEW", U"следы облаков"},
-    {U"SCT", U"отдельные облака"},
-    {U"BKN", U"рассеянная облачность"},
+    {U"FEW", U"незначительная облачность"},
+    {U"SCT", U"рассеянная облачность"},
+    {U"BKN", U"значительная облачность"},
     {U"OVC", U"сплошная облачность"},
 };
 

@@ -146,8 +146,9 @@ class CodeIndex {
 // AS NS SC ST CU CB, and ACC, SF, CF and TCU; nothing for others.
 [[nodiscard]] std::optional<TextView> cloud_type_name(TextView code);
 
-// A cloud amount in the full mode's words, in lower case for the middle of a sentence:
-// cloud_amount_words(U"BKN") == U"рассеянная облачность"; the empty text for other codes.
+// A cloud amount in the full mode's words, the standard terms, in lower case for the middle of
+// a sentence: cloud_amount_words(U"BKN") == U"значительная облачность"; the empty text for
+// other codes.
 [[nodiscard]] TextView cloud_amount_words(TextView code);
 
 // Whether `designator` names one runway: two digits, 01 to 36, and a side letter (L, C, R)

@@ -19,11 +19,13 @@ bool is_sector(TextView group) {
   }
 }
 
-// Appends the sector `group` (is_sector) as "север – северо-восток".
-void append_sector(TextView group, Line& line) {
+// Appends the sector `group` (is_sector) as "северу – северо-востоку" or "севере –
+// северо-востоке": each compass name takes its ending, dative or locative alike for all eight.
+void append_sector(TextView group, PlaceForm form, Line& line) {
+  const TextView ending = form == PlaceForm::kToward ? U"у" : U"е";
   while (true) {
     const std::size_t dash = group.find(U'-');
-    line.append(*compass_name(group.substr(0, dash)));
+    append_all(line, *compass_name(group.substr(0, dash)), ending);
     if (dash == TextView::npos) return;
     line.append(U" – ");
     group.remove_prefix(dash + 1);
@@ -32,9 +34,13 @@ void append_sector(TextView group, Line& line) {
 
 }  // namespace
 
-int append_places(Groups groups, Line& line) {
+int append_places(Groups groups, Line& line, PlaceForm form) {
   bool any = false;         // a place or a list of directions is written
   bool directions = false;  // a list of directions is open
+  const auto close_directions = [&] {
+    if (directions && form == PlaceForm::kToward) line.append(U" от аэродрома");
+    directions = false;
+  };
   TextView joint = U", ";
   std::size_t i = 0;
   for (; i < groups.size(); ++i) {
@@ -49,10 +55,10 @@ int append_places(Groups groups, Line& line) {
         line.append(joint);
       } else {
         if (any) line.append(U", ");
-        line.append(U"в направлении на ");
+        line.append(form == PlaceForm::kToward ? U"к " : U"на ");
         any = directions = true;
       }
-      append_sector(g, line);
+      append_sector(g, form, line);
       joint = U", ";
       continue;
     } else if ((same(g, U"AND"sv) || same(g, U"THRU"sv)) && directions &&
@@ -63,11 +69,12 @@ int append_places(Groups groups, Line& line) {
     } else {
       break;
     }
+    close_directions();
     if (any) line.append(U", ");
     line.append(place);
     any = true;
-    directions = false;
   }
+  close_directions();
   return static_cast<int>(i);
 }
 

@@ -13,10 +13,10 @@ namespace {
 
 // The remark at the front of `groups`: CIS remarks first, then North-American ones, then
 // weather and clouds.
-int read_any(Groups groups, Line& line) {
-  if (const int cis = read_cis_remark(groups, line)) return cis;
-  if (const int na = read_na_remark(groups, line)) return na;
-  return read_weather_remark(groups, line);
+int read_any(Groups groups, Line& line, const ObservationTime& time) {
+  if (const int cis = read_cis_remark(groups, line, time)) return cis;
+  if (const int na = read_na_remark(groups, line, time)) return na;
+  return read_weather_remark(groups, line, time);
 }
 
 // The most groups that are copied so that the last one can lose its "=". No reader looks
@@ -26,15 +26,16 @@ constexpr std::size_t kMostCopied = 16;
 
 }  // namespace
 
-int read_remark(Groups groups, Line& line) {
+int read_remark(Groups groups, Line& line, const ObservationTime& time) {
   if (groups.empty() || groups[0].empty()) return 0;
-  if (!groups.back().ends_with(U'=') || groups.size() > kMostCopied) return read_any(groups, line);
+  if (!groups.back().ends_with(U'=') || groups.size() > kMostCopied)
+    return read_any(groups, line, time);
   // The end-of-message sign belongs to no remark.
   std::array<TextView, kMostCopied> copy{};
   std::copy(groups.begin(), groups.end(), copy.begin());
   copy[groups.size() - 1].remove_suffix(1);
   if (copy[0].empty()) return 0;
-  return read_any(Groups(copy.data(), groups.size()), line);
+  return read_any(Groups(copy.data(), groups.size()), line, time);
 }
 
 }  // namespace vorlaks

@@ -2,7 +2,7 @@
 // CIS and North-American stations (and those that follow their practice) write.
 #pragma once
 
-#include "decoder/full/line.h"
+#include "decoder/full/remark_reader.h"
 #include "decoder/full/room.h"
 
 namespace vorlaks {
@@ -18,6 +18,6 @@ inline constexpr TextView kRemarksRead = U"Примечания:";
 // read_remark({U"QFE747/0996"}, line) == 1, line == "Давление на уровне аэродрома 747 мм рт.
 // ст. (996 мБар)."; read_remark({U"PK", U"WND", U"27039/51"}, line) == 3, line ==
 // "Максимальный порыв ветра 270 градусов 20 м/с в 51 мин."; read_remark({U"XYZ"}, line) == 0.
-[[nodiscard]] int read_remark(Groups groups, Line& line);
+[[nodiscard]] int read_remark(Groups groups, Line& line, const ObservationTime& time);
 
 }  // namespace vorlaks

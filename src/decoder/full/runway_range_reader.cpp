@@ -47,7 +47,8 @@ int read_runway_range(Groups groups, Line& line) {
   const TextView group = groups.front();
   if (group.size() < 6 || group[0] != U'R') return 0;
   // The runway and the range not observed: "//", "/", then four slashes.
-  if (same(group, U"R///////"sv)) return write_line(line, 1, U"Видимость на ВПП", kNotDetermined);
+  if (same(group, U"R///////"sv))
+    return write_line(line, 1, U"Дальность видимости на ВПП", kNotDetermined);
   const std::size_t slash = group.find(U'/', 1);
   if (slash == TextView::npos) return 0;
   const TextView designator = group.substr(1, slash - 1);
@@ -56,7 +57,7 @@ int read_runway_range(Groups groups, Line& line) {
   if (all_slashes(rest) && (rest.size() == 4 || rest.size() == 5)) {
     const auto runway = runway_name(designator);
     if (!runway) return 0;
-    return write_line(line, 1, U"Видимость на ", *runway, kNotDetermined);
+    return write_line(line, 1, U"Дальность видимости на ", *runway, kNotDetermined);
   }
 
   // value [V value] [FT] [/] [U|D|N]
@@ -75,11 +76,12 @@ int read_runway_range(Groups groups, Line& line) {
   const auto runway = runway_name(designator);
   if (!runway) return 0;
   if (!second) {
-    return write_line(line, 1, U"Видимость на ", *runway, U" ", range_text(*first, feet),
+    return write_line(line, 1, U"Дальность видимости на ", *runway, U" ", range_text(*first, feet),
                       tendency_words, U".");
   }
-  return write_line(line, 1, U"Видимость на ", *runway, U" минимальная ", range_text(*first, feet),
-                    U", максимальная ", range_text(*second, feet), tendency_words, U".");
+  return write_line(line, 1, U"Дальность видимости на ", *runway, U" минимальная ",
+                    range_text(*first, feet), U", максимальная ", range_text(*second, feet),
+                    tendency_words, U".");
 }
 
 }  // namespace vorlaks

@@ -13,7 +13,10 @@ namespace {
 constexpr TextView kOpening = U"Состояние ";
 constexpr TextView kClosedBySnow = U"Аэродром закрыт из-за снега.";
 constexpr TextView kNotReported = U" не сообщается.";
-constexpr TextView kCleared = U"загрязнение устранено";
+constexpr TextView kCleared = U"ВПП очищена";
+// Depth 99: the runway is out of service while it is being cleared; said first.
+constexpr TextView kClosed = U" не работает (очистка)";
+constexpr TextView kAllClosed = U"Все ВПП не работают (очистка)";
 
 // WMO table 0919, the deposit, by its code figure.
 constexpr TextView kDeposits[] = {
@@ -63,15 +66,32 @@ bool is_designator(TextView designator) {
   return number && (*number == kAllRunways || *number == kRepeated || right_hand_runway(*number));
 }
 
-// "Состояние ВПП24" and its kin, for a designator that is_designator accepts, into `line`.
-void write_opening(TextView designator, Line& line) {
-  line.assign(kOpening);
+// "ВПП24" and its kin, for a designator other than all runways that is_designator accepts,
+// appended to `line`.
+void append_runway(TextView designator, Line& line) {
   if (is_runway(designator)) return append_all(line, U"ВПП", designator);
   const int number = *two_digits(designator);
-  if (number == kAllRunways) return line.append(U"всех ВПП");
   if (number == kRepeated) return line.append(U"ВПП (повтор предыдущего сообщения)");
   const int runway = *right_hand_runway(number);
   append_all(line, U"ВПП", runway < 10 ? U"0" : U"", Figures::whole(runway), U"R");
+}
+
+// Whether `designator`, which is_designator accepts, names all runways (88).
+bool is_all_runways(TextView designator) { return two_digits(designator) == kAllRunways; }
+
+// "Состояние ВПП24" and its kin, for a designator that is_designator accepts, into `line`.
+void write_opening(TextView designator, Line& line) {
+  line.assign(kOpening);
+  if (is_all_runways(designator)) return line.append(U"всех ВПП");
+  append_runway(designator, line);
+}
+
+// "ВПП24 не работает (очистка)", "Все ВПП не работают (очистка)", into `line`.
+void write_closed(TextView designator, Line& line) {
+  if (is_all_runways(designator)) return line.assign(kAllClosed);
+  line.clear();
+  append_runway(designator, line);
+  line.append(kClosed);
 }
 
 void append_words(const Words& words, Line& line) {
@@ -102,20 +122,21 @@ constexpr TextView kCentimetres[] = {U"10", U"15", U"20", U"25", U"30", U"35"};
 // WMO table 1079, the depth of the deposit.
 std::optional<Words> depth_words(TextView ee) {
   constexpr TextView kDepth = U"толщина отложений ";
-  if (same(ee, U"//"sv)) return Words{U"толщина отложений не измерялась"};
+  if (same(ee, U"//"sv)) return Words{U"толщина отложений несущественна или не измерялась"};
   const auto code = two_digits(ee);
   if (!code || *code == 91) return std::nullopt;  // 91 is not used
   if (*code == 0) return Words{U"толщина отложений менее 1 мм"};
   if (*code <= 90) return Words{kDepth, ee[0] == U'0' ? ee.substr(1) : ee, U" мм"};
   if (*code <= 97) return Words{kDepth, kCentimetres[*code - 92], U" см"};
   if (*code == 98) return Words{U"толщина отложений 40 см и более"};
-  return Words{U"ВПП не действует"};
+  return Words{kClosed};  // 99: said before the rest, not among it
 }
 
 // WMO table 0366: 91 to 95, the braking action.
 constexpr TextView kBrakingActions[] = {
-    U"торможение плохое",          U"торможение плохое/среднее", U"торможение среднее",
-    U"торможение среднее/хорошее", U"торможение хорошее",
+    U"эффективность торможения плохая",  U"эффективность торможения плохая/средняя",
+    U"эффективность торможения средняя", U"эффективность торможения средняя/хорошая",
+    U"эффективность торможения хорошая",
 };
 
 // WMO table 0366, the friction coefficient or braking action.
@@ -125,7 +146,7 @@ std::optional<Words> friction_words(TextView bb) {
   if (!code || *code == 0) return std::nullopt;
   if (*code <= 90) return Words{U"коэффициент сцепления 0,", bb};
   if (*code <= 95) return Words{kBrakingActions[*code - 91]};
-  if (*code == 99) return Words{U"коэффициент сцепления ненадёжен"};
+  if (*code == 99) return Words{U"измерение сцепления ненадёжно"};
   return std::nullopt;  // 96 to 98 are not defined
 }
 
@@ -154,10 +175,25 @@ int read_state(TextView designator, TextView state, Line& line) {
   const auto depth = depth_words(state.substr(2, 2));
   const auto friction = friction_words(state.substr(4, 2));
   if (!extent || !depth || !friction) return 0;
+  if (same(state.substr(2, 2), U"99"sv)) {
+    // Out of service: that first, then what else the group reports.
+    write_closed(designator, line);
+    if (e != U'/') append_all(line, U", ", deposit);
+    if (state[1] != U'/') append_all(line, U", ", *extent);
+    if (!same(state.substr(4, 2), U"//"sv)) {
+      line.append(U", ");
+      append_words(*friction, line);
+    }
+    return end_line(line, 1);
+  }
   write_opening(designator, line);
-  append_all(line, U": ", deposit, U", ", *extent, U", ");
-  append_words(*depth, line);
-  line.append(U", ");
+  append_all(line, U": ", deposit, U", ");
+  // A clean and dry runway has no deposit whose extent or depth could be told.
+  if (e != U'0') {
+    append_all(line, *extent, U", ");
+    append_words(*depth, line);
+    line.append(U", ");
+  }
   append_words(*friction, line);
   return end_line(line, 1);
 }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "decoder/full/body_readers.h"
+#include "decoder/full/group_forms.h"
 #include "decoder/full/remark_readers.h"
 #include "decoder/stages/remarks_marker.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr TextView kRemarksGroup = U"RMK";
 constexpr TextView kRunwayRangeSentence = U"Видимость на ВПП";
+constexpr TextView kPressureSentence = U"Приведенное давление ";
 constexpr TextView kMetres = U" м.";
 
 // The line of each reading and added cloud type, written in room that one walk after another
@@ -34,6 +36,25 @@ void keep_report_order(ReportValues& values) {
   std::ranges::sort(values.weather, std::less<>{}, place);
   std::ranges::sort(values.clouds, std::less<>{},
                     [&](const CloudLayer& layer) { return place(layer.group); });
+}
+
+// A report with both a Q and an A group writes the same pressure twice; the second time it is
+// written in its own unit and labelled with its group, so that it does not read as a second,
+// other pressure: A2977 "Приведённое давление (A) 29,77 дюйма рт. ст.", Q1008 "Приведённое
+// давление (Q) 1008 мБар.". Whether `origin` is such a group.
+bool write_second_pressure(TextView origin, Line& line) {
+  const TextView digits = origin.substr(1);
+  if (!all_digits(digits)) return false;
+  if (origin.front() == U'Q') {
+    write_line(line, 1, U"Приведённое давление (Q) ", Figures::whole(*digits_value(digits)),
+               U" мБар");
+    return true;
+  }
+  // Hundredths of an inch: the inches without their leading zero, the hundredths after a comma.
+  const TextView inches = digits.front() == U'0' ? digits.substr(1, 1) : digits.substr(0, 2);
+  write_line(line, 1, U"Приведённое давление (A) ", inches, U",", digits.substr(2),
+             U" дюйма рт. ст.");
+  return true;
 }
 
 // The most groups one reading takes ("TDZ R01/29004G06MPS END R01/27003G05MPS" is four).
@@ -98,27 +119,53 @@ int last_remarks_line(Entries& entries, int first, int size) {
   return last;
 }
 
-// Whether `origin` may be a cloud group whose type the sky stage dropped: an amount and
-// three digits of base, then more.
-bool may_have_a_type(TextView origin) {
-  if (origin.size() <= 6) return false;
+// Whether `origin` may be a cloud group that the sky stage wrote a sentence of: an amount and
+// three digits of base.
+bool may_be_a_cloud_layer(TextView origin) {
+  if (origin.size() < 6) return false;
   const char32_t c = origin.front();
   return c == U'F' || c == U'S' || c == U'B' || c == U'O';
 }
 
-// Whether the sky stage may have dropped the type of the cloud group `origin` that it
-// wrote into `entry`.
-bool may_have_dropped_a_type(TextView origin, TextView entry) {
-  return may_have_a_type(origin) && has_suffix(entry, kMetres);
+// Whether `origin` may be a pressure group: "Q1013", "A2992".
+bool may_be_a_pressure(TextView origin) {
+  return origin.size() == 5 && (origin.front() == U'Q' || origin.front() == U'A');
 }
 
-// Whether `e` is a sentence of a default stage that the full mode leaves as it is. Only
-// three are read again, all known by the group they come from: the remarks line and the
-// runway-visual-range sentence (from groups that start with R) and the cloud sentence,
-// which may drop a type.
+// Whether `e` is a sentence of a default stage that the full mode leaves as it is. Those it
+// words again are known by the group they come from: the remarks line and the
+// runway-visual-range sentence (from groups that start with R), the cloud sentence (its
+// amount in the standard terms), the visibility in statute miles (in metres, never read
+// better than the group), and the pressure written a second time (in its own unit).
 bool is_kept_sentence(const GroupList::Entry& e) {
-  return !e.as_written &&
-         (e.origin.empty() || (e.origin.front() != U'R' && !may_have_a_type(e.origin)));
+  if (e.as_written) return false;
+  const TextView origin = e.origin;
+  return origin.empty() || (origin.front() != U'R' && !may_be_a_cloud_layer(origin) &&
+                            !may_be_a_pressure(origin) && !has_suffix(origin, U"SM"));
+}
+
+// The words of the full mode for a sentence of the default stages that it words again, into
+// `line`: whether it does. `pressures` counts the pressure sentences met so far.
+bool reword_sentence(const GroupList::Entry& e, Line& line, int& pressures) {
+  const TextView origin = e.origin;
+  if (origin.front() == U'R') {
+    // The runway visual range, in full; a runway-state group there is read as one.
+    return has_prefix(e.text, kRunwayRangeSentence) &&
+           read_body_group({&origin, 1}, line, expected_values) != 0;
+  }
+  if (has_suffix(origin, U"SM"))
+    return read_statute_miles({&origin, 1}, line, expected_values) != 0;
+  if (may_be_a_pressure(origin) && has_prefix(e.text, kPressureSentence)) {
+    return ++pressures == 2 && write_second_pressure(origin, line);
+  }
+  if (!may_be_a_cloud_layer(origin) || !has_suffix(e.text, kMetres)) return false;
+  // A sky sentence: its group has an amount and three digits of base.
+  const auto cloud = cloud_group(origin);
+  if (!cloud || same(cloud->amount, U"///") || !cloud->base) return false;
+  if (!cloud->rest.empty() && !same(cloud->rest, U"///") && !cloud_type_name(cloud->rest)) {
+    return false;  // a type the full mode does not know: the default sentence stays
+  }
+  return write_cloud_line(*cloud, line) != 0;
 }
 
 // The groups as written from an index on, up to kGroupsAhead of them, not across the end
@@ -187,6 +234,10 @@ void decode_in_full(GroupList& groups, ReportValues& values, int observed_end) {
   const std::size_t default_weather = values.weather.size();
   // The last remarks line, found when the walk comes to the first one; -1 before.
   int remarks = -1;
+  int pressures = 0;
+  // The entry that holds the remark groups that no reader takes, as one phrase; -1 when the
+  // entry before is none.
+  int phrase = -1;
   Entries entries(groups);
   Ahead ahead(entries);
   Line& line = walk_line;
@@ -197,25 +248,12 @@ void decode_in_full(GroupList& groups, ReportValues& values, int observed_end) {
       if (i == size) break;
       const GroupList::Entry& e = entries.at(i);
       if (!e.as_written) {
-        const TextView origin = e.origin;
-        if (origin.front() == U'R') {
-          if (is_remarks_line(e)) {
-            if (remarks < i) remarks = last_remarks_line(entries, i, size);
-            groups.replace(i, kRemarksRead);
-          } else if (has_prefix(e.text, kRunwayRangeSentence)) {
-            // A runway-state group there is read as one.
-            if (read_body_group({&origin, 1}, line, expected_values) != 0) groups.replace(i, line);
-          }
-        } else if (may_have_dropped_a_type(origin, e.text)) {
-          if (cloud_type_line(origin, line)) {
-            groups.insert(i + 1, line);
-            ++size;
-            entries.forget();
-            ahead.forget();
-            ++i;
-            if (i <= remarks) ++remarks;
-            if (i <= observed_end) ++observed_end;
-          }
+        phrase = -1;
+        if (is_remarks_line(e)) {
+          if (remarks < i) remarks = last_remarks_line(entries, i, size);
+          groups.replace(i, kRemarksRead);
+        } else if (reword_sentence(e, line, pressures)) {
+          groups.replace(i, line);
         }
         continue;
       }
@@ -224,14 +262,27 @@ void decode_in_full(GroupList& groups, ReportValues& values, int observed_end) {
     // shown); after the last one, a remark is tried first (CIS stations write runway-state
     // groups there too).
     const std::span<const TextView> shown = ahead.from(i, size);
-    int taken = remarks >= 0 && i > remarks ? read_remark(shown, line) : 0;
+    const bool remark = remarks >= 0 && i > remarks;
+    int taken = remark ? read_remark(shown, line, values.time) : 0;
     if (taken == 0) {
       taken = read_body_group(shown, line, i < observed_end ? values : expected_values);
     }
+    if (taken == 0 && remark && phrase == i - 1) {
+      // A remark phrase that no reader knows stays whole: one line, as the station wrote it.
+      groups.replace(phrase, groups.read(phrase), U" ", shown.front());
+      groups.erase(i);
+      --size;
+      --i;
+      entries.forget();
+      ahead.forget();
+      continue;
+    }
     if (taken == 0) {
+      phrase = remark ? i : -1;
       ahead.pass_one();
       continue;
     }
+    phrase = -1;
     groups.replace(i, line);
     ahead.read_as_one(taken);
     if (taken > 1) {

@@ -1,6 +1,7 @@
 #include "decoder/full/weather_remarks.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "decoder/full/clock.h"
@@ -121,22 +122,24 @@ std::optional<bool> append_subject(TextView group, Line& line) {
 int append_movement(Groups groups, Line& line) {
   const TextView first = group_at(groups, 0);
   if (same(first, U"STNRY"sv)) {
-    line.append(U", без смещения");
+    line.append(U", не смещается");
     return 1;
   }
   if (!same(first, U"MOV"sv) && !same(first, U"MOVD"sv)) return 0;
   const TextView where = group_at(groups, 1);
   if (same(where, U"UNKN"sv)) {
-    line.append(U", смещение неизвестно");
+    line.append(U", направление смещения неизвестно");
     return 2;
   }
   const auto name = compass_name(where);
   if (!name) return 0;
-  append_all(line, U", смещение на ", *name);
+  append_all(line, U", смещается на ", *name);
   return 2;
 }
 
-// "[OCNL] LTGICCG [DSNT] [SE AND S] [MOV E]", "VCSH", "CB DSNT NW", "TS OHD MOV E".
+// "[OCNL] LTGICCG [DSNT] [SE AND S] [MOV E]", "VCSH", "CB DSNT NW", "TS OHD MOV E", "FG BANK
+// DIST S". Places are where the phenomenon lies from the aerodrome ("к северу от аэродрома"),
+// or, after a distance, in which part of the sky ("вдали на севере").
 int read_phenomenon(Groups groups, Line& line) {
   std::size_t i = 0;
   const TextView qualifier = name_in(kQualifiers, groups[0]);
@@ -148,7 +151,15 @@ int read_phenomenon(Groups groups, Line& line) {
     code.remove_prefix(2);
   }
   line.assign(qualifier);
-  const std::optional<bool> plural = append_subject(code, line);
+  std::optional<bool> plural;
+  if (qualifier.empty() && same(code, U"FG"sv) && same(group_at(groups, i + 1), U"BANK"sv)) {
+    // A bank of fog, not fog at the aerodrome.
+    line.append(U"полоса тумана");
+    plural = false;
+    ++i;
+  } else {
+    plural = append_subject(code, line);
+  }
   if (!plural || (!qualifier.empty() && !*plural)) return 0;
   ++i;
   if (distance.empty()) {
@@ -158,7 +169,8 @@ int read_phenomenon(Groups groups, Line& line) {
   if (!distance.empty()) append_all(line, U" ", distance);
   const std::size_t before_places = line.size();
   line.push_back(U' ');
-  if (const int places = append_places(groups.subspan(std::min(i, groups.size())), line)) {
+  const PlaceForm form = distance.empty() ? PlaceForm::kToward : PlaceForm::kIn;
+  if (const int places = append_places(groups.subspan(std::min(i, groups.size())), line, form)) {
     i += static_cast<std::size_t>(places);
   } else {
     line.resize(before_places);
@@ -208,9 +220,35 @@ constexpr Named kWeather[] = {
     {U"VCTS", U"гроза в окрестности"},
 };
 
-// "RAB15E30", "FZDZB1159E16", "RAE42SNB42": each phenomenon with the times it began (B)
-// and ended (E), as minutes of the hour or as a clock time.
-int read_begin_end(TextView group, Line& line) {
+// One time a phenomenon began or ended.
+struct Event {
+  bool begins;
+  TextView digits;  // "15", the minutes of an hour, or "1159", a clock time
+  int age = -1;     // minutes before the observation; -1 when the report gave no time
+};
+
+// How long before the observation the time of `event` was, in minutes: a clock time within
+// the day before it, minutes alone within the hour before it. Nothing without a time of the
+// report, or for a time that is none.
+std::optional<int> age_of(const Event& event, const ObservationTime& time) {
+  if (!time.hour || !time.minute) return std::nullopt;
+  const int now = *time.hour * 60 + *time.minute;
+  constexpr int kDay = 24 * 60;
+  if (event.digits.size() == 2) {
+    if (!is_minute(event.digits)) return std::nullopt;
+    return (now - *digits_value(event.digits) + kDay) % 60;
+  }
+  if (!is_clock(event.digits)) return std::nullopt;
+  const int at =
+      *digits_value(event.digits.substr(0, 2)) * 60 + *digits_value(event.digits.substr(2));
+  return ((now - at) % kDay + kDay) % kDay;
+}
+
+// "RAB15E30", "FZDZB1159E16", "RAE42SNB42": each phenomenon with the times it began (B) and
+// ended (E), as minutes of the hour or as a clock time: "дождь с 11:15 до 11:30". The minutes
+// are taken in the hour before the observation, and a phenomenon's events follow one another:
+// at 11:20, TSB05E15 is "гроза с 11:05 до 11:15", and TSB25E10 "гроза с 10:25 до 11:10".
+int read_begin_end(TextView group, Line& line, const ObservationTime& time) {
   line.clear();
   std::size_t i = 0;
   while (i < group.size()) {
@@ -220,21 +258,44 @@ int read_begin_end(TextView group, Line& line) {
     if (d == group.size() || d < i + 3 || !is_digit(group[d])) return 0;
     const TextView name = name_in(kWeather, group.substr(i, d - 1 - i));
     if (name.empty()) return 0;
-    if (!line.empty()) line.append(U"; ");
-    append_all(line, name, U":");
     i = d - 1;
     // Its events: B or E, then two or four digits.
-    bool first_event = true;
+    std::array<Event, 8> events;
+    std::size_t count = 0;
     while (i + 1 < group.size() && (group[i] == U'B' || group[i] == U'E') &&
            is_digit(group[i + 1])) {
       std::size_t end = i + 1;
       while (end < group.size() && is_digit(group[end])) ++end;
-      const auto time = at_time(group.substr(i + 1, end - i - 1));
-      if (!time) return 0;
-      const TextView event = group[i] == U'B' ? U"начало " : U"окончание ";
-      append_all(line, first_event ? U" " : U", ", event, *time);
-      first_event = false;
+      if (count == events.size()) return 0;
+      Event& event = events[count++];
+      event = {group[i] == U'B', group.substr(i + 1, end - i - 1)};
+      if (event.digits.size() != 2 && !is_clock(event.digits)) return 0;
+      if (event.digits.size() == 2 && !is_minute(event.digits)) return 0;
+      if (const auto age = age_of(event, time)) event.age = *age;
       i = end;
+    }
+    // Each event no later than the one after it: minutes that would follow it are of the hour
+    // before.
+    for (std::size_t k = count - 1; k-- > 0;) {
+      if (events[k].age >= 0 && events[k].digits.size() == 2 && events[k].age < events[k + 1].age) {
+        events[k].age += 60;
+      }
+    }
+    if (!line.empty()) line.append(U"; ");
+    line.append(name);
+    // An end right after a beginning closes its period ("с 11:05 до 11:40"); the periods are
+    // apart by commas.
+    for (std::size_t k = 0; k < count; ++k) {
+      const Event& event = events[k];
+      if (event.age < 0) {
+        // No time of the report to take the hour from: the minutes as they are.
+        append_all(line, k == 0 ? U" " : U", ", event.begins ? U"начало " : U"окончание ",
+                   *at_time(event.digits, time));
+        continue;
+      }
+      const bool closes = k > 0 && events[k - 1].begins && !event.begins;
+      append_all(line, k == 0 || closes ? U" " : U", ", event.begins ? U"с " : U"до ",
+                 clock_of_day(*time.hour * 60 + *time.minute - event.age));
     }
   }
   if (line.empty()) return 0;
@@ -291,7 +352,7 @@ int read_typed_layer(TextView group, Line& line) {
   const auto name = cloud_type_name(code);
   const auto metres = hundreds_text(group.substr(group.size() - 3));
   if (!name || !metres) return 0;
-  return write_line(line, 1, *name, U" ", group.substr(0, 1), U"/8, нижняя кромка на ", *metres,
+  return write_line(line, 1, *name, U" ", group.substr(0, 1), U"/8, нижняя граница ", *metres,
                     U" м");
 }
 
@@ -313,12 +374,10 @@ int read_cloud_layer(Groups groups, Line& line) {
                         amount, U" или ", other);
     }
   }
-  if (same(type, U"CB"sv) || same(type, U"TCU"sv)) {
-    return write_line(line, 1, amount, U", нижняя кромка на ", *metres, U" м, ",
-                      *cloud_type_name(type));
+  if (!type.empty() && !same(type, U"CB"sv) && !same(type, U"TCU"sv) && !same(type, U"///"sv)) {
+    return 0;
   }
-  if (!type.empty() && !same(type, U"///"sv)) return 0;
-  return write_line(line, 1, amount, U", нижняя кромка на ", *metres, U" м");
+  return write_cloud_line(*cloud, line);
 }
 
 // "OVC" alone: the total cloud amount (Italian and Austrian stations); "BKN V SCT": an
@@ -397,7 +456,7 @@ int read_cloud_types(TextView group, Line& line) {
                     U"; верхнего яруса: ", *high);
 }
 
-int read_any_weather_remark(Groups groups, Line& line) {
+int read_any_weather_remark(Groups groups, Line& line, const ObservationTime& time) {
   if (groups.empty() || groups[0].empty()) return 0;
   const TextView first = groups[0];
   if (is_digit(first[0])) {
@@ -411,7 +470,7 @@ int read_any_weather_remark(Groups groups, Line& line) {
   if (is_digit(first.back())) {
     if (const int layer = read_cloud_layer(groups, line)) return layer;
     if (const int layers = read_layers(first, line)) return layers;
-    return read_begin_end(first, line);
+    return read_begin_end(first, line, time);
   }
   if (const int trace = read_trace(groups, line)) return trace;
   if (const int phenomenon = read_phenomenon(groups, line)) return phenomenon;
@@ -421,7 +480,7 @@ int read_any_weather_remark(Groups groups, Line& line) {
 
 // The readers in the order they are asked: layers with their oktas first (1CU015, 8/578), then
 // the phenomena, their qualifiers, cloud types and amounts and the times of precipitation.
-constexpr ReaderRow<LineReader> kReaders[] = {
+constexpr ReaderRow<RemarkReader> kReaders[] = {
     {U"12345678", read_any_weather_remark, 5},
     {U"ABCDFGHILMNOPRSTUV", read_any_weather_remark},
 };
@@ -429,6 +488,8 @@ constexpr ReaderTable kReaderTable(kReaders);
 
 }  // namespace
 
-int read_weather_remark(Groups groups, Line& line) { return kReaderTable.read(groups, line); }
+int read_weather_remark(Groups groups, Line& line, const ObservationTime& time) {
+  return kReaderTable.read(groups, line, time);
+}
 
 }  // namespace vorlaks

@@ -41,13 +41,6 @@ const Row* find(const Row (&table)[N], TextView key) {
 
 constexpr double kMetresPerKilometre = 1000;
 
-// Statute miles in metres for the values, to the metre.
-std::optional<int> metres_of_miles(double miles) {
-  const double metres = round_half_even(miles * kMetresPerStatuteMile);
-  if (!(metres >= 0 && metres <= 1e9)) return std::nullopt;
-  return static_cast<int>(metres);
-}
-
 // Slashes alone in place of statute miles ("/SM", "////SM"): an automatic station that
 // could not measure the visibility, as "/////" says in metres.
 bool is_unmeasured_miles(TextView copy) {
@@ -148,7 +141,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
     if (slash == 0) {
       const double miles = to_double(substring(copy, b, s - b), decimal_separator);
       groups.replace(at, kVisibility, bound_words(lead.bound), miles_as_kilometres(miles), U" км.");
-      values = {metres_of_miles(miles), lead.bound};
+      values = {miles_in_metres(miles), lead.bound};
     } else {
       const double numerator = to_double(substring(copy, b, slash - b), decimal_separator);
       const double denominator =
@@ -156,7 +149,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
       // The intermediates stay doubles.
       const double miles = divide(numerator, denominator);
       groups.replace(at, kVisibility, bound_words(lead.bound), miles_as_metres(miles), U" м.");
-      values = {metres_of_miles(miles), lead.bound};
+      values = {miles_in_metres(miles), lead.bound};
     }
     return at + 1;
   }
@@ -172,7 +165,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
       to_double(substring(next, slash2 + 1, s2 - slash2 - 1), decimal_separator);
   const double miles = divide(numerator, denominator) + whole;
   groups.replace(at, kVisibility, miles_as_metres(miles), U" м.");
-  values = {metres_of_miles(miles), Bound::kNone};
+  values = {miles_in_metres(miles), Bound::kNone};
   groups.erase(at + 1);
   return at + 1;
 }

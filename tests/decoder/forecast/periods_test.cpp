@@ -47,7 +47,7 @@ const ReadCase kChanges[] = {
      2},
     {"a period into the next day and to its end",
      {"TEMPO", "3118/0124"},
-     "Временами с 31 числа 18:00 до 01 числа 24:00:",
+     "Временами с 31 числа 18:00 до 1 числа 24:00:",
      2},
     // A period that is missing or malformed is left to the group after.
     {"no period", {"TEMPO", "9999"}, "Временами:", 1},
@@ -109,7 +109,7 @@ TEST(TafPeriods, ValidityInBothForms) {
        PeriodForm::kDayHour},
       {"the old form: a day and two hours", "151218", "Срок действия с 15 числа 12:00 до 18:00.",
        PeriodForm::kHour},
-      {"the old form round the clock", "010606", "Срок действия с 01 числа 06:00 до 06:00.",
+      {"the old form round the clock", "010606", "Срок действия с 1 числа 06:00 до 06:00.",
        PeriodForm::kHour},
       {"day 00", "0012/0018", std::nullopt, std::nullopt},
       {"day 32", "321218", std::nullopt, std::nullopt},

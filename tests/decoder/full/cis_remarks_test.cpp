@@ -72,9 +72,9 @@ TEST(CisRemarks, CloudBaseAndObscuredLandmarks) {
 
 TEST(CisRemarks, WindOnARunway) {
   const RemarkCase rows[] = {
-      {"metres per second as numbers", "R28/09003MPS", "Ветер на ВПП28 090 градусов 3 м/с.", 1},
-      {"gusts", "R28/04006G11MPS", "Ветер на ВПП28 040 градусов 6 м/с с порывами до 11 м/с.", 1},
-      {"a left runway", "R28L/09003MPS", "Ветер на ВПП28L 090 градусов 3 м/с.", 1},
+      {"metres per second as numbers", "R28/09003MPS", "Ветер на ВПП28 90 градусов 3 м/с.", 1},
+      {"gusts", "R28/04006G11MPS", "Ветер на ВПП28 40 градусов 6 м/с с порывами до 11 м/с.", 1},
+      {"a left runway", "R28L/09003MPS", "Ветер на ВПП28L 90 градусов 3 м/с.", 1},
       {"knots: 4 kt is 2.06 m/s", "R09/24004KT", "Ветер на ВПП09 240 градусов 2 м/с.", 1},
       {"calm", "R28/00000MPS", "Ветер на ВПП28: штиль.", 1},
       {"variable", "R28/VRB02MPS", "Ветер на ВПП28 переменный 2 м/с.", 1},
@@ -92,7 +92,7 @@ TEST(CisRemarks, WindOnARunway) {
       {"end", "END R01/27003G05MPS QFE750/1000",
        "Ветер в конце ВПП01 270 градусов 3 м/с с порывами до 5 м/с.", 2},
       {"middle without a runway", "MID 09008G11MPS",
-       "Ветер в середине ВПП 090 градусов 8 м/с с порывами до 11 м/с.", 2},
+       "Ветер в середине ВПП 90 градусов 8 м/с с порывами до 11 м/с.", 2},
       {"touchdown zone without a wind", "TDZ", nullptr},
       {"touchdown zone before a runway state", "TDZ R01/290050", nullptr},
   };

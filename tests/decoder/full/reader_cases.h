@@ -36,7 +36,7 @@ inline void PrintTo(const ReadOutcome& o, std::ostream* os) {
 // What `reader` reads of `groups`: a reader of the full mode (line.h), or one of body groups,
 // which is given a record of values that the table of cases does not look at.
 template <typename Reader>
-std::optional<ReadOutcome> read_views(Reader reader, Groups groups) {
+std::optional<ReadOutcome> read_views(const Reader& reader, Groups groups) {
   Line line;
   int taken = 0;
   if constexpr (std::is_invocable_v<Reader, Groups, Line&>) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "decoder/full/line.h"
+#include "decoder/full/remark_reader.h"
 #include "reader_cases.h"
 #include "support.h"
 #include "utf8.h"
@@ -30,9 +30,12 @@ class Section {
 };
 
 // The reading of the groups of a section as a line in UTF-8 and the groups it took.
-inline std::optional<ReadOutcome> read_with(LineReader reader, std::string_view groups) {
+// Remarks are read as of a report that gave no time, unless `time` says otherwise: minutes
+// alone then stay minutes ("в 51 мин.").
+inline std::optional<ReadOutcome> read_with(RemarkReader reader, std::string_view groups,
+                                            const ObservationTime& time = {}) {
   const Section section(groups);
-  return read_views(reader, section.groups());
+  return read_views([&](Groups g, Line& line) { return reader(g, line, time); }, section.groups());
 }
 
 // A row: the groups from the one to read to the end of the section, and the line and the
@@ -44,7 +47,7 @@ struct RemarkCase {
   int count = 0;
 };
 
-inline void expect_rows(LineReader reader, std::span<const RemarkCase> rows) {
+inline void expect_rows(RemarkReader reader, std::span<const RemarkCase> rows) {
   for (const RemarkCase& row : rows) {
     SCOPED_TRACE(std::string(row.why) + ": " + row.groups);
     const std::optional<ReadOutcome> expected =
@@ -56,12 +59,13 @@ inline void expect_rows(LineReader reader, std::span<const RemarkCase> rows) {
 
 // A whole remark section walked as the full mode walks it: each reading is a line, and a
 // group that no reader takes stays as written on a line of its own.
-inline std::vector<std::string> walk(LineReader reader, std::string_view groups) {
+inline std::vector<std::string> walk(RemarkReader reader, std::string_view groups) {
   const Section section(groups);
   std::span<const TextView> rest = section.groups();
   std::vector<std::string> lines;
   while (!rest.empty()) {
-    if (const auto reading = read_views(reader, rest)) {
+    const auto read = [&](Groups g, Line& line) { return reader(g, line, ObservationTime{}); };
+    if (const auto reading = read_views(read, rest)) {
       lines.push_back(reading->line);
       rest = rest.subspan(static_cast<std::size_t>(reading->count));
     } else {

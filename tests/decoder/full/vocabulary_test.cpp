@@ -182,12 +182,19 @@ TEST(RemarkWords, FiguresAreWrittenWithoutLosingTheSignOrADigit) {
 }
 
 TEST(RemarkWords, TimesAsRemarksGiveThem) {
-  EXPECT_EQ(at_time(U"1251"), U"в 12:51");
-  EXPECT_EQ(at_time(U"59"), U"в 59 мин.");
-  EXPECT_EQ(at_time(U"60"), std::nullopt);
-  EXPECT_EQ(at_time(U"5"), std::nullopt);
-  EXPECT_EQ(at_time(U"125"), std::nullopt);
+  const ObservationTime at_1155{14, 11, 55};
+  const ObservationTime at_0010{14, 0, 10};
+  EXPECT_EQ(at_time(U"1251", at_1155), U"в 12:51") << "a clock time as it is";
+  EXPECT_EQ(at_time(U"05", at_1155), U"в 11:05") << "minutes of the observation's hour";
+  EXPECT_EQ(at_time(U"55", at_1155), U"в 11:55") << "the observation's own minute";
+  EXPECT_EQ(at_time(U"56", at_1155), U"в 10:56") << "a later minute is of the hour before";
+  EXPECT_EQ(at_time(U"58", at_0010), U"в 23:58") << "the hour before midnight";
+  EXPECT_EQ(at_time(U"59", {}), U"в 59 мин.") << "no time of the report: the minutes alone";
+  EXPECT_EQ(at_time(U"60", at_1155), std::nullopt);
+  EXPECT_EQ(at_time(U"5", at_1155), std::nullopt);
+  EXPECT_EQ(at_time(U"125", at_1155), std::nullopt);
   EXPECT_EQ(day_time(U"161300Z"), U"16 числа в 13:00");
+  EXPECT_EQ(day_time(U"011300Z"), U"1 числа в 13:00") << "a day without its leading zero";
   EXPECT_EQ(day_time(U"311300UTC"), U"31 числа в 13:00");
   EXPECT_EQ(day_time(U"001300Z"), std::nullopt) << "day 0";
   EXPECT_EQ(day_time(U"161300"), std::nullopt) << "no zone";
