@@ -238,8 +238,10 @@ Text tens_text(double integral) {
   throw DecodeFailure(Text(kInvalidOperation));
 }
 
+double feet_in_tens_of_metres(double feet) { return round_half_even(feet / kFeetPerMetre / 10); }
+
 std::optional<Text> height_from_feet(double feet) {
-  return try_tens_text(round_half_even(feet / kFeetPerMetre / 10));
+  return try_tens_text(feet_in_tens_of_metres(feet));
 }
 
 std::optional<Text> height_from_hundreds_of_feet(double hundreds) {
@@ -254,9 +256,11 @@ Text miles_as_kilometres(double miles) {
   return integer_text(round_half_even(miles * kKilometresPerStatuteMile));
 }
 
-Text miles_as_metres(double miles) {
-  return integer_text(truncate(miles * kMetresPerStatuteMile / 10) * 10);
+double miles_in_metres_cut_to_tens(double miles) {
+  return truncate(miles * kMetresPerStatuteMile / 10) * 10;
 }
+
+Text miles_as_metres(double miles) { return integer_text(miles_in_metres_cut_to_tens(miles)); }
 
 Text not_an_integer_message(TextView piece) {
   return cat(U"'", piece, U"' is not a valid integer value");

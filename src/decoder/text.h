@@ -126,6 +126,9 @@ inline constexpr double kHectopascalsPerInchOfMercury = 33.8639;
 // a value that is not finite.
 [[nodiscard]] std::optional<Text> height_from_feet(double feet);
 
+// The same height as a number of tens of metres: feet_in_tens_of_metres(3000) == 91.
+[[nodiscard]] double feet_in_tens_of_metres(double feet);
+
 // Hundreds of feet, as cloud groups give heights, in the metres of height_from_feet:
 // height_from_hundreds_of_feet(20) == U"610".
 [[nodiscard]] std::optional<Text> height_from_hundreds_of_feet(double hundreds);
@@ -140,6 +143,8 @@ inline constexpr double kHectopascalsPerInchOfMercury = 33.8639;
 // U"800", 804.672 m). A value that is not finite throws "Invalid floating point operation".
 [[nodiscard]] Text miles_as_kilometres(double miles);
 [[nodiscard]] Text miles_as_metres(double miles);
+// The metres of miles_as_metres() as a number: miles_in_metres_cut_to_tens(0.5) == 800.
+[[nodiscard]] double miles_in_metres_cut_to_tens(double miles);
 
 // Joins pieces into one text; `cat(U"Погода ", station)`.
 template <typename... Pieces>

@@ -391,10 +391,13 @@ int read_statute_miles(Groups groups, Line& line, ReportValues& values) {
   } else {
     return 0;
   }
-  const auto distance = miles_text(whole, fraction);
-  if (!distance) return 0;
-  fill_visibility(values, {miles_in_metres(*miles_value(whole, fraction)), bound});
-  return write_line(line, count, U"Видимость ", bound_words(bound), *distance, U".");
+  const auto miles = miles_value(whole, fraction);
+  if (!miles) return 0;
+  fill_visibility(values, {miles_in_metres(*miles), bound});
+  // At most 99 miles: metres that an int holds, written as miles_text() writes them.
+  const Figures metres =
+      Figures::whole(static_cast<std::int32_t>(miles_in_metres_cut_to_tens(*miles)));
+  return write_line(line, count, U"Видимость ", bound_words(bound), metres, U" м.");
 }
 
 int read_body_group(Groups groups, Line& line, ReportValues& values) {

@@ -158,9 +158,13 @@ std::optional<CloudGroup> cloud_group(TextView group) {
 }
 
 int write_cloud_line(const CloudGroup& cloud, Line& line) {
-  const std::optional<Text> metres =
-      cloud.base ? height_from_hundreds_of_feet(*cloud.base) : std::nullopt;
-  if (cloud.base && !metres) return 0;
+  // Three digits of hundreds of feet: tens of metres that an int holds, written without a
+  // text of their own.
+  std::optional<Figures> metres;
+  if (cloud.base) {
+    const auto tens = static_cast<std::int32_t>(feet_in_tens_of_metres(*cloud.base * 100.0));
+    metres = Figures::whole(tens * 10);
+  }
   if (!same(cloud.amount, U"///"sv)) {
     line.assign(cloud_amount_words(cloud.amount));
   } else if (cloud.base) {
