@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
+  libcurl4-openssl-dev libcpp-httplib-dev openssl
   clang libclang-rt-14-dev clang-format
   xvfb xauth
   dpkg-dev desktop-file-utils man-db

@@ -1,0 +1,45 @@
+// How old a fetched report is, and the words that say it: a station that has stopped
+// reporting must never look current.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fetch/fetch.h"
+
+namespace vorlaks::fetch {
+
+// A report older than this is called out as old.
+inline constexpr std::chrono::minutes kOldReport{90};
+
+// The UTC time of the observation of `report` from its time group, the first group of the
+// form ddhhmmZ: the report gives only the day of the month, so the date is the latest one
+// with that day that is not after `reference`. "UUEE 311820Z ..." with a reference of
+// 2026-12-15 is 2026-10-31 18:20. Nothing without such a group, or for a time no clock has
+// (hour 24, minute 60, day 0 or 32).
+[[nodiscard]] std::optional<std::chrono::sys_seconds> observation_time(
+    std::u32string_view report, std::chrono::sys_days reference);
+
+// "40 мин", "3 ч", "5 ч 10 мин", "2 сут 3 ч 10 мин"; an age below zero (a clock ahead of
+// the source's) is "0 мин".
+[[nodiscard]] std::string age_text(std::chrono::minutes age);
+
+// "UUEE: сводка 40 мин назад."
+[[nodiscard]] std::string age_notice(std::string_view station, std::chrono::minutes age);
+
+// "Внимание: сводке UUEE 5 ч 10 мин."
+[[nodiscard]] std::string old_report_warning(std::string_view station, std::chrono::minutes age);
+
+// "2026-12-15T18:42:05Z"
+[[nodiscard]] std::string iso_8601(std::chrono::sys_seconds time);
+
+// What is said whenever a saved copy is shown, empty when `fetched` holds none. After a
+// failed request: "Нет связи с источником: показаны сводки, полученные 15.12 18:42 UTC, 2 ч
+// 10 мин назад." (the failure itself is told apart); within the minute in which a query is
+// not asked again: "Показаны сводки, полученные 15.12 18:42 UTC, 0 мин назад: источник не
+// спрашивают об одном и том же чаще раза в минуту." Forecasts are "прогнозы".
+[[nodiscard]] std::string saved_copy_notice(const Fetched& fetched, Product product);
+
+}  // namespace vorlaks::fetch
