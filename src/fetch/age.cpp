@@ -54,6 +54,12 @@ std::optional<std::chrono::sys_seconds> observation_time(std::u32string_view rep
   return std::nullopt;
 }
 
+minutes report_age(const Fetched& fetched, std::chrono::sys_seconds observed) {
+  std::chrono::sys_seconds at = fetched.asked;
+  if (fetched.answer) at = std::max(at, fetched.answer->fetched);
+  return std::max(std::chrono::floor<minutes>(at - observed), minutes(0));
+}
+
 std::string age_text(minutes age) {
   const long long total = std::max<long long>(age.count(), 0);
   const long long in_days = total / (24 * 60);

@@ -22,6 +22,12 @@ inline constexpr std::chrono::minutes kOldReport{90};
 [[nodiscard]] std::optional<std::chrono::sys_seconds> observation_time(
     std::u32string_view report, std::chrono::sys_days reference);
 
+// How old a report observed at `observed` is in what `fetched` brought: at the time of the
+// answer, or, for a saved copy, at the time of asking, so a copy never makes a report younger;
+// a report of a time after that (a clock ahead of the source's) is 0 minutes old.
+[[nodiscard]] std::chrono::minutes report_age(const Fetched& fetched,
+                                              std::chrono::sys_seconds observed);
+
 // "40 мин", "3 ч", "5 ч 10 мин", "2 сут 3 ч 10 мин"; an age below zero (a clock ahead of
 // the source's) is "0 мин".
 [[nodiscard]] std::string age_text(std::chrono::minutes age);
