@@ -36,11 +36,12 @@ void corpus_pass(benchmark::State& state, vorlaks::Mode mode) {
     return;
   }
   vorlaks::GroupList groups;
+  vorlaks::ReportValues values;
   vorlaks::PassOptions options;
   options.mode = mode;
   for (auto _ : state) {
     for (const Text& r : reports) {
-      benchmark::DoNotOptimize(vorlaks::run_pass(groups, r, options));
+      benchmark::DoNotOptimize(vorlaks::run_pass(groups, values, r, options));
     }
   }
   state.counters["reports/s"] = benchmark::Counter(
@@ -113,12 +114,14 @@ void BM_CorpusForecasts(benchmark::State& state) {
     return;
   }
   vorlaks::GroupList groups;
+  vorlaks::ReportValues values;
   vorlaks::PassOptions options;
   options.mode = vorlaks::Mode::kFull;
   options.forecast = true;
   options.on_notice = [](const vorlaks::GroupList&, vorlaks::TextView) {};
   for (auto _ : state) {
-    for (const Text& f : forecasts) benchmark::DoNotOptimize(vorlaks::run_pass(groups, f, options));
+    for (const Text& f : forecasts)
+      benchmark::DoNotOptimize(vorlaks::run_pass(groups, values, f, options));
   }
   state.counters["forecasts/s"] = benchmark::Counter(
       static_cast<double>(forecasts.size()) * static_cast<double>(state.iterations()),
@@ -137,8 +140,9 @@ Text long_report(const Text& unit, int per_unit, std::int64_t groups) {
 void run_scaling(benchmark::State& state, const Text& unit, int per_unit) {
   const Text report = long_report(unit, per_unit, state.range(0));
   vorlaks::GroupList groups;
+  vorlaks::ReportValues values;
   const vorlaks::PassOptions options;
-  for (auto _ : state) benchmark::DoNotOptimize(vorlaks::run_pass(groups, report, options));
+  for (auto _ : state) benchmark::DoNotOptimize(vorlaks::run_pass(groups, values, report, options));
   state.SetItemsProcessed(state.iterations() * state.range(0));  // groups per second
 }
 

@@ -77,10 +77,11 @@ void check_full_mode(TextView report, PassOptions options, const GroupList& plai
   if (is_forecast(split)) return;
 
   static GroupList reused;
+  static ReportValues values;
   options.mode = Mode::kFull;
   int notices = 0;
   options.on_notice = [&notices](const GroupList&, TextView) { ++notices; };
-  const std::optional<Text> full_error = run_pass(reused, report, options);
+  const std::optional<Text> full_error = run_pass(reused, values, report, options).error;
   const std::vector<Text> full = reused.entries();
   check(full_error == error, "the full mode stops where the default mode does not", report);
   const Decoded fresh = decode(report, options.decimal_separator, Mode::kFull);
@@ -107,6 +108,7 @@ void check_full_mode(TextView report, PassOptions options, const GroupList& plai
 
 void check_forecast(TextView text, char32_t decimal_separator) {
   static GroupList reused;
+  static ReportValues values;
   PassOptions options;
   options.decimal_separator = decimal_separator;
   options.mode = Mode::kFull;
@@ -115,14 +117,14 @@ void check_forecast(TextView text, char32_t decimal_separator) {
   options.on_notice = [&notices](const GroupList&, TextView notice) {
     notices.emplace_back(notice);
   };
-  check(!run_pass(reused, text, options), "a forecast stopped", text);
+  check(!run_pass(reused, values, text, options).error, "a forecast stopped", text);
   const std::vector<Text> entries = reused.entries();
   GroupList fresh;
   std::vector<Text> fresh_notices;
   options.on_notice = [&fresh_notices](const GroupList&, TextView notice) {
     fresh_notices.emplace_back(notice);
   };
-  static_cast<void>(run_pass(fresh, text, options));
+  static_cast<void>(run_pass(fresh, values, text, options));
   check(fresh.entries() == entries && fresh_notices == notices,
         "a reused group list and a fresh one disagree on a forecast", text);
 
@@ -165,6 +167,7 @@ void check_forecast(TextView text, char32_t decimal_separator) {
 
 void check_pass(TextView report, char32_t decimal_separator) {
   static GroupList reused;  // keeps the slots of earlier inputs, as the window's list does
+  static ReportValues values;
   PassOptions options;
   options.decimal_separator = decimal_separator;
   int notices = 0;
@@ -172,7 +175,7 @@ void check_pass(TextView report, char32_t decimal_separator) {
     check(notice == kMissingTimeNotice, "an unknown notice", notice);
     ++notices;
   };
-  const std::optional<Text> error = run_pass(reused, report, options);
+  const std::optional<Text> error = run_pass(reused, values, report, options).error;
   const std::vector<Text> entries = reused.entries();
   check(notices <= 1, "the missing time group was told more than once");
   check_full_mode(report, options, reused, error);

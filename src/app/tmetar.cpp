@@ -214,6 +214,7 @@ void TMetar::BtDecodeClick() {
   guarded([&] {
     Sv->clear();
     vorlaks::GroupList groups;
+    vorlaks::ReportValues values;
     vorlaks::PassOptions options;
     options.decimal_separator = localeDecimalSeparator();
     options.mode = fullDecoding_->isChecked() ? vorlaks::Mode::kFull : vorlaks::Mode::kDefault;
@@ -222,10 +223,10 @@ void TMetar::BtDecodeClick() {
       Sv->setPlainText(listText(now));
       dialogs_->message(toQString(notice).replace(u'\r', u'\n'));
     };
-    const std::optional<vorlaks::Text> failure =
-        vorlaks::run_pass(groups, toText(Metar->text()), options);
+    const vorlaks::PassOutcome outcome =
+        vorlaks::run_pass(groups, values, toText(Metar->text()), options);
     Sv->setPlainText(listText(groups));
-    if (failure) showError(toQString(*failure));
+    if (outcome.error) showError(toQString(*outcome.error));
   });
 }
 

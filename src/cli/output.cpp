@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "reports/encoding.h"
@@ -99,6 +100,27 @@ void Output::put_number(std::size_t n) {
   std::array<char, 24> digits{};
   const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), n);
   put({digits.data(), written.ptr});
+}
+
+void Output::put_integer(std::int64_t n) {
+  std::array<char, 24> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), n);
+  put({digits.data(), written.ptr});
+}
+
+void Output::put_decimal(double x) {
+  if (!std::isfinite(x)) {
+    put("null");
+    return;
+  }
+  // Fixed notation below 10^15, as JSON libraries write doubles; exponents above.
+  const std::chars_format format =
+      std::fabs(x) < 1e15 ? std::chars_format::fixed : std::chars_format::scientific;
+  std::array<char, 400> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), x, format);
+  const std::string_view text(digits.data(), written.ptr);
+  put(text);
+  if (text.find_first_of(".e") == std::string_view::npos) put(".0");
 }
 
 void Output::flush() {

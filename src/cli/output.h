@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ class Output {
   void put_line(TextView text);  // its UTF-8 and "\n"
   void put_json(TextView text);  // as `put_json_string` writes it
   void put_number(std::size_t n);
+  void put_integer(std::int64_t n);
+  // A JSON number as a JSON library writes a double: the shortest digits that read back as
+  // `x`, with ".0" on a whole number (4.0, 7.7, 1013.2); "null" for a value that is not finite.
+  void put_decimal(double x);
 
   // Writes out what is buffered.
   void flush();

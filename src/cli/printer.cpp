@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cli/values_json.h"
 #include "decoder/failure.h"
 #include "reports/encoding.h"
 
@@ -24,11 +25,11 @@ Printer::Printer(Form form, char32_t decimal_separator, Mode mode)
 }
 
 bool Printer::print(TextView report) {
-  const std::optional<Text> error = run(report);
-  if (form_ == Form::kPlain) return print_plain(error);
-  print_json_keys(report, error);
+  const PassOutcome outcome = run(report);
+  if (form_ == Form::kPlain) return print_plain(outcome.error);
+  print_json_keys(report, outcome.error, outcome.forecast ? nullptr : &values_);
   out_.put("}\n");
-  return !error;
+  return !outcome.error;
 }
 
 void Printer::start_file(TextView file) {
@@ -55,17 +56,18 @@ bool Printer::print(const BulletinReport& report, std::optional<long long> age_m
 
 bool Printer::print_report(const BulletinReport& report, std::string_view more_keys) {
   if (report.nil && form_ == Form::kPlain) return true;  // it has no entries to print
-  std::optional<Text> error;
+  PassOutcome outcome;
   if (report.nil) {
     groups_.clear();
     notice_count_ = 0;
   } else {
     options_.forecast = report.kind == ReportKind::kForecast;
-    error = run(report.text);
+    outcome = run(report.text);
     options_.forecast = false;
   }
+  const std::optional<Text>& error = outcome.error;
   if (form_ == Form::kPlain) return print_plain(error);
-  print_json_keys(report.text, error);
+  print_json_keys(report.text, error, report.nil || outcome.forecast ? nullptr : &values_);
   out_.put(R"(,"station":)");
   out_.put_json(report.station);
   out_.put(R"(,"file":)");
@@ -110,9 +112,9 @@ void Printer::flush() { out_.flush(); }
 
 std::span<const Text> Printer::notices() const { return {notices_.data(), notice_count_}; }
 
-std::optional<Text> Printer::run(TextView report) {
+PassOutcome Printer::run(TextView report) {
   notice_count_ = 0;
-  return run_pass(groups_, report, options_);
+  return run_pass(groups_, values_, report, options_);
 }
 
 bool Printer::print_plain(const std::optional<Text>& error) {
@@ -137,7 +139,8 @@ bool Printer::print_plain(const std::optional<Text>& error) {
   return !error;
 }
 
-void Printer::print_json_keys(TextView report, const std::optional<Text>& error) {
+void Printer::print_json_keys(TextView report, const std::optional<Text>& error,
+                              const ReportValues* values) {
   out_.put(R"({"report":)");
   out_.put_json(report);
   out_.put(R"(,"entries":[)");
@@ -155,6 +158,12 @@ void Printer::print_json_keys(TextView report, const std::optional<Text>& error)
   out_.put(R"(],"error":)");
   if (error) {
     out_.put_json(error_box_text(*error));
+  } else {
+    out_.put("null");
+  }
+  out_.put(R"(,"values":)");
+  if (values != nullptr) {
+    put_values_json(out_, *values);
   } else {
     out_.put("null");
   }

@@ -20,8 +20,9 @@ enum class Form { kPlain, kJson };
 
 // Plain: the entries of each report, one per line, a blank line between reports; notices
 // and the error on standard error once the report's lines are out. JSON: one object per
-// report and line, {"report":…,"entries":[…],"notices":[…],"error":null|"…"}, the error as
-// the error box shows it. One group list and its buffers serve every report.
+// report and line, {"report":…,"entries":[…],"notices":[…],"error":null|"…","values":{…}},
+// the error as the error box shows it, the values null for a forecast and a NIL report.
+// One group list and its buffers serve every report.
 class Printer {
  public:
   Printer(Form form, char32_t decimal_separator, Mode mode);
@@ -64,12 +65,14 @@ class Printer {
 
  private:
   std::span<const Text> notices() const;
-  std::optional<Text> run(TextView report);
+  PassOutcome run(TextView report);
   // The entries, then the notices and the error on standard error; false when there is an
   // error.
   bool print_plain(const std::optional<Text>& error);
-  // The object without its closing brace, so that more keys can follow.
-  void print_json_keys(TextView report, const std::optional<Text>& error);
+  // The object without its closing brace, so that more keys can follow; `values` null
+  // when the text has none.
+  void print_json_keys(TextView report, const std::optional<Text>& error,
+                       const ReportValues* values);
   // A report of a bulletin or an answer, whose JSON object ends with `more_keys`.
   bool print_report(const BulletinReport& report, std::string_view more_keys);
 
@@ -77,6 +80,7 @@ class Printer {
   bool printed_any_ = false;
   Output out_;
   GroupList groups_;
+  ReportValues values_;
   PassOptions options_;
   std::vector<Text> notices_;  // the first `notice_count_` are this report's
   std::size_t notice_count_ = 0;

@@ -135,16 +135,19 @@ std::optional<Reading> read_out_of_place(std::span<const TextView> groups) {
   const TextView group = groups.front();
   // The groups checked above hold no decimal separator.
   constexpr char32_t kSeparator = U'.';
+  WindValues wind;
+  VisibilityValues visibility;
   if (is_wind(group)) {
-    return read_as_default(groups, 1, [](GroupList& g) { return decode_wind(g, 0, kSeparator); });
+    return read_as_default(groups, 1,
+                           [&](GroupList& g) { return decode_wind(g, 0, kSeparator, wind); });
   }
   if (is_variable_direction(group)) {
     return read_as_default(groups, 1, [](GroupList& g) { return decode_variable_direction(g, 0); });
   }
   const int count = is_statute_miles(group) ? 1 : is_miles_and_fraction(groups) ? 2 : 0;
   if (count == 0) return std::nullopt;
-  return read_as_default(groups, count,
-                         [](GroupList& g) { return decode_visibility(g, 0, kSeparator); });
+  return read_as_default(
+      groups, count, [&](GroupList& g) { return decode_visibility(g, 0, kSeparator, visibility); });
 }
 
 // ---- Visibility ----

@@ -35,7 +35,8 @@ void decode_station(GroupList& groups, int station) {
   groups.replace(station, kStation, groups.read(station));
 }
 
-int decode_time(GroupList& groups, int station, const NoticeHandler& notice) {
+int decode_time(GroupList& groups, int station, const NoticeHandler& notice,
+                ObservationTime& time) {
   const int at = station + 1;
   const TextView t = groups.read(at);
   const int len = length(t);
@@ -43,9 +44,12 @@ int decode_time(GroupList& groups, int station, const NoticeHandler& notice) {
     if (notice) notice(groups, kMissingTimeNotice);
     return at;
   }
-  // Only the last five characters count: "hhmmZ"; the day is not used.
+  // Only the last five characters count: "hhmmZ"; the day is not used for the line.
+  if (len == 7) time.day = digits_value(substring(t, 1, 2));
   std::int64_t hour = to_int(substring(t, len - 4, 2));
+  time.hour = digits_value(substring(t, len - 4, 2));
   const std::int32_t minute = to_int(substring(t, len - 2, 2));
+  time.minute = digits_value(substring(t, len - 2, 2));
   // To the half hour: 15 to 44 minutes is half past, 45 and more is the next hour.
   TextView minutes = U"00";
   if (minute > 14 && minute < 45) minutes = U"30";

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "group_list.h"
+#include "values.h"
 
 namespace vorlaks {
 
@@ -25,7 +26,8 @@ void decode_station(GroupList& groups, int station);
 // Rewrites the time group after the station ("301230Z" -> "12:30GMT", to the half hour)
 // and returns the index after it; without a time group tells `notice` and returns the
 // index right after the station. Throws DecodeFailure for an hour or minute that is not a
-// number.
-[[nodiscard]] int decode_time(GroupList& groups, int station, const NoticeHandler& notice);
+// number. `time` gets the day, hour and minute as written, those that are two digits.
+[[nodiscard]] int decode_time(GroupList& groups, int station, const NoticeHandler& notice,
+                              ObservationTime& time);
 
 }  // namespace vorlaks

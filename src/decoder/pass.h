@@ -6,6 +6,7 @@
 
 #include "group_list.h"
 #include "heading.h"
+#include "values.h"
 
 namespace vorlaks {
 
@@ -25,19 +26,31 @@ struct PassOptions {
   bool forecast = false;
 };
 
+// How a pass ended.
+struct PassOutcome {
+  std::optional<Text> error;  // the failure message, when an unguarded step failed
+  bool forecast = false;      // the text was read as a forecast, which has no values
+};
+
 // Splits `report` at every space into `groups` (cleared first) and rewrites the groups
-// stage by stage. Returns the failure message when an unguarded step failed; `groups`
-// then holds exactly what was written up to the failing step. In the full mode a forecast
+// stage by stage, and gives `values` (cleared first) what the stages read. When an
+// unguarded step failed, the outcome has its message; `groups` then holds exactly what was
+// written up to the failing step, and `values` what was read before it. The views in
+// `values` point into `groups`: they live until it is cleared. In the full mode a forecast
 // (see is_forecast, and PassOptions::forecast) is read by the forecast decoder instead,
 // which never fails and tells the groups it leaves as written to `on_notice`.
-[[nodiscard]] std::optional<Text> run_pass(GroupList& groups, TextView report,
-                                           const PassOptions& options);
+[[nodiscard]] PassOutcome run_pass(GroupList& groups, ReportValues& values, TextView report,
+                                   const PassOptions& options);
 
 // One decoded report.
 struct Decoded {
   std::vector<Text> entries;
   std::vector<Text> notices;  // each as told, e.g. kMissingTimeNotice
   std::optional<Text> error;  // the failure message, without the error box's full stop
+  bool forecast = false;
+  // The values read, whose views point into `groups`, which the result keeps for them.
+  ReportValues values;
+  GroupList groups;
 };
 
 // The whole pass, collecting notices: decode(U"METAR ABCD 301230Z 24005MPS").

@@ -26,6 +26,19 @@ static_assert(std::ranges::all_of(kAmounts,
 
 constexpr double kFeetPerUnit = 100;  // the base is given in hundreds of feet
 
+// The cloud types that the values name: those that matter to aviation.
+constexpr TextView kNamedTypes[] = {U"CB", U"TCU"};
+
+CloudLayer layer_of(TextView group, TextView amount, double hundreds) {
+  const TextView type = tail(group, 7);
+  return {
+      .group = group,
+      .amount = amount,
+      .height = hundreds_of_feet_in_metres(hundreds),
+      .type = std::ranges::find(kNamedTypes, type) != std::end(kNamedTypes) ? type : TextView{},
+  };
+}
+
 }  // namespace
 
 std::optional<TextView> cloud_amount_name(TextView code) {
@@ -36,7 +49,8 @@ std::optional<TextView> cloud_amount_name(TextView code) {
   return std::nullopt;
 }
 
-void decode_sky(GroupList& groups, ScanRange range, char32_t decimal_separator) {
+void decode_sky(GroupList& groups, ScanRange range, char32_t decimal_separator,
+                std::vector<CloudLayer>& clouds) {
   for (int i = range.start; i < range.end; ++i) {
     const TextView entry = groups.read(i);
     if (entry == U"CLR" || entry == U"SKC") {
@@ -51,6 +65,7 @@ void decode_sky(GroupList& groups, ScanRange range, char32_t decimal_separator) 
       if (!base) break;
       if (auto metres = height_from_feet(*base * kFeetPerUnit)) {
         groups.replace(i, amount.opening, *metres, U" м.");
+        if (range.observed(i)) clouds.push_back(layer_of(entry, amount.code, *base));
       }
       break;
     }

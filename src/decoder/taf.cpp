@@ -252,10 +252,13 @@ class ForecastWalk {
     const char32_t first = group.front();
     const bool digit = is_digit(first);
     if ((digit || first == U'V' || first == U'/') && is_wind(group)) {
-      return by_stage([&] { static_cast<void>(decode_wind(groups_, out_, kSeparator)); });
+      return by_stage(
+          [&] { static_cast<void>(decode_wind(groups_, out_, kSeparator, expected_.wind)); });
     }
     if ((digit && is_visibility_metres(group)) || group == U"CAVOK") {
-      return by_stage([&] { static_cast<void>(decode_visibility(groups_, out_, kSeparator)); });
+      return by_stage([&] {
+        static_cast<void>(decode_visibility(groups_, out_, kSeparator, expected_.visibility));
+      });
     }
     if (group == U"WND" && ahead.size() > 1) {
       // "WND 060V140", "WND 33009KT": the word only says that the group after it is a wind.
@@ -264,13 +267,13 @@ class ForecastWalk {
       groups_.erase(out_);
       ++k_;
       return by_stage([&] {
-        static_cast<void>(is_wind(wind) ? decode_wind(groups_, out_, kSeparator)
+        static_cast<void>(is_wind(wind) ? decode_wind(groups_, out_, kSeparator, expected_.wind)
                                         : decode_variable_direction(groups_, out_));
       });
     }
     const ScanRange here{out_, out_ + 1};
     if (is_cloud_layer(group) || group == U"SKC" || group == U"CLR") {
-      if (!by_stage([&] { decode_sky(groups_, here, kSeparator); })) return false;
+      if (!by_stage([&] { decode_sky(groups_, here, kSeparator, expected_.clouds); })) return false;
       // The sky sentence gives the amount and the base; the type is a line of its own.
       if (const auto type = group.size() > 6 ? cloud_type_line(group) : std::nullopt) {
         groups_.insert(out_, *type);
@@ -278,7 +281,7 @@ class ForecastWalk {
       }
       return true;
     }
-    return by_stage([&] { decode_weather(groups_, here); });
+    return by_stage([&] { decode_weather(groups_, here, expected_.weather); });
   }
 
   // Runs a report pass's decoder on the entry of the current group; true when it rewrote it.
@@ -337,6 +340,9 @@ class ForecastWalk {
   PeriodForm form_ = PeriodForm::kDayHour;
   bool in_remarks_ = false;
   Text left_;
+  // What the report stages read from a forecast's groups: a forecast is no observation, so it
+  // has no values, and these go nowhere.
+  ReportValues expected_;
 };
 
 }  // namespace

@@ -22,9 +22,17 @@ std::optional<Reading> read_degrees(TextView piece) {
   return Reading{false, digits};
 }
 
+// The degrees of a reading as a value, when its digits are a number.
+std::optional<int> degrees_value(const Reading& reading) {
+  const auto magnitude = digits_value(reading.digits);
+  if (!magnitude) return std::nullopt;
+  return reading.below_zero ? -*magnitude : *magnitude;
+}
+
 }  // namespace
 
-void decode_temperature(GroupList& groups, ScanRange range) {
+void decode_temperature(GroupList& groups, ScanRange range, ReportValues& values) {
+  bool first = true;
   for (int i = range.start; i < range.end; ++i) {
     const TextView entry = groups.read(i);
     const int slash = position_of(U"/", entry);
@@ -36,6 +44,11 @@ void decode_temperature(GroupList& groups, ScanRange range) {
     const TextView opening =
         temperature->below_zero ? U"Температура воздуха -" : U"Температура воздуха ";
     const auto dew_point = read_degrees(tail(entry, slash + 1));
+    if (first && range.observed(i)) {
+      values.temperature = degrees_value(*temperature);
+      if (dew_point) values.dew_point = degrees_value(*dew_point);
+    }
+    first = false;
     if (!dew_point) {
       groups.replace(i, opening, temperature->digits, U" гр.");
       continue;
@@ -46,20 +59,30 @@ void decode_temperature(GroupList& groups, ScanRange range) {
   }
 }
 
-void decode_pressure(GroupList& groups, ScanRange range, char32_t decimal_separator) {
+void decode_pressure(GroupList& groups, ScanRange range, char32_t decimal_separator,
+                     ReportValues& values) {
+  bool first = true;
   for (int i = range.start; i < range.end; ++i) {
     const TextView entry = groups.read(i);
     if (length(entry) != 5) continue;
+    std::optional<double> hectopascals;
     if (char_is(entry, 1, U'Q')) {
-      groups.replace(i, U"Приведенное давление ", substring(entry, 2, 4), U" мБар.");
+      const TextView digits = substring(entry, 2, 4);
+      groups.replace(i, U"Приведенное давление ", digits, U" мБар.");
+      if (const auto value = digits_value(digits)) hectopascals = *value;
     } else if (char_is(entry, 1, U'A')) {
       const auto hundredths = try_to_double(substring(entry, 2, 4), decimal_separator);
       if (!hundredths) continue;
       const double inches = *hundredths / kHundredths;
-      if (auto millibars = try_integer_text(round_half_even(kMillibarsPerInch * inches))) {
-        groups.replace(i, U"Приведенное давление ", *millibars, U" мБар.");
-      }
+      auto millibars = try_integer_text(round_half_even(kMillibarsPerInch * inches));
+      if (!millibars) continue;
+      groups.replace(i, U"Приведенное давление ", *millibars, U" мБар.");
+      hectopascals = to_tenth(inches * kHectopascalsPerInchOfMercury);
+    } else {
+      continue;
     }
+    if (first && range.observed(i)) values.pressure = hectopascals;
+    first = false;
   }
 }
 

@@ -12,12 +12,6 @@ namespace vorlaks {
 
 namespace {
 
-// The statute mile, 1.609344 km.
-constexpr double kKilometresPerMile = 1.609344;
-constexpr double kMetresPerMile = 1609.344;
-
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 int hex_digit(char32_t c) {
   if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
   if (c >= U'a' && c <= U'f') return static_cast<int>(c - U'a') + 10;
@@ -75,7 +69,19 @@ std::int64_t decimal_magnitude(std::string_view mantissa, std::int64_t exponent)
 
 Text ascii_text(std::string_view s) { return Text(s.begin(), s.end()); }
 
+constexpr int kMostDigits = 9;  // always within int32
+
 }  // namespace
+
+std::optional<std::int32_t> digits_value(TextView t) {
+  if (t.empty() || t.size() > kMostDigits) return std::nullopt;
+  std::int32_t value = 0;
+  for (const char32_t c : t) {
+    if (!is_digit(c)) return std::nullopt;
+    value = value * 10 + static_cast<std::int32_t>(c - U'0');
+  }
+  return value;
+}
 
 int length(TextView t) {
   return t.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(t.size());
@@ -253,11 +259,11 @@ std::optional<Text> range_from_feet(double feet) {
 }
 
 Text miles_as_kilometres(double miles) {
-  return integer_text(round_half_even(miles * kKilometresPerMile));
+  return integer_text(round_half_even(miles * kKilometresPerStatuteMile));
 }
 
 Text miles_as_metres(double miles) {
-  return integer_text(truncate(miles * kMetresPerMile / 10) * 10);
+  return integer_text(truncate(miles * kMetresPerStatuteMile / 10) * 10);
 }
 
 Text not_an_integer_message(TextView piece) {

@@ -42,6 +42,23 @@ using TextView = std::u32string_view;
 // The same, for an unguarded step: throws DecodeFailure "'t' is not a valid integer value".
 [[nodiscard]] std::int32_t to_int(TextView t);
 
+// ---- Digits as groups write them: strict, no sign, space, hexadecimal or exponent ----
+
+// A decimal digit, 0 to 9.
+[[nodiscard]] constexpr bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// Whether `t` is one decimal digit or more: all_digits(U"0996"); not U"", U"09A" or U"-1".
+[[nodiscard]] constexpr bool all_digits(TextView t) {
+  for (const char32_t c : t) {
+    if (!is_digit(c)) return false;
+  }
+  return !t.empty();
+}
+
+// The value of one to nine decimal digits: digits_value(U"0996") == 996.
+// Nothing for U"", U"+1", U" 1", U"1A", U"1234567890".
+[[nodiscard]] std::optional<std::int32_t> digits_value(TextView t);
+
 // Floating-point conversion: optional leading spaces, optional sign, digits with at most
 // one `decimal_separator` and at least one digit, an optional exponent ("E" or "e",
 // optional sign, digits), optional trailing spaces. A value too large for a double does
@@ -73,8 +90,16 @@ using TextView = std::u32string_view;
 
 // Units as the stages convert them.
 inline constexpr double kFeetPerMetre = 3.28084;
+// The international foot, exactly; for the values of a report, which convert with true factors.
+inline constexpr double kMetresPerFoot = 0.3048;
 inline constexpr double kKilometresPerHourPerKnot = 1.852;
 inline constexpr double kKilometresPerHourPerMetrePerSecond = 3.6;
+// The statute mile, 1.609344 km.
+inline constexpr double kKilometresPerStatuteMile = 1.609344;
+inline constexpr double kMetresPerStatuteMile = 1609.344;
+// Hectopascals per inch of mercury, the true factor, for what the full mode writes and for the
+// values of a report; the default pressure stage keeps the factor it has always used.
+inline constexpr double kHectopascalsPerInchOfMercury = 33.8639;
 
 // Knots in metres per second, as the wind stage converts them:
 // knots_in_metres_per_second(39) == 20.06…

@@ -28,9 +28,12 @@ void decode_block(GroupList& groups, int at, char32_t decimal_separator) {
     groups.replace(p, m.opening, substring(e, 3, 2), U":", substring(e, 5, 2), U"GMT");
     ++p;
   }
-  p = decode_wind(groups, p, decimal_separator);
+  // What a trend expects is not what was observed: its values go nowhere.
+  WindValues expected_wind;
+  VisibilityValues expected_visibility;
+  p = decode_wind(groups, p, decimal_separator, expected_wind);
   p = decode_variable_direction(groups, p);
-  static_cast<void>(decode_visibility(groups, p, decimal_separator));
+  static_cast<void>(decode_visibility(groups, p, decimal_separator, expected_visibility));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "group_list.h"
+#include "values.h"
 
 namespace vorlaks {
 
@@ -11,7 +12,8 @@ namespace vorlaks {
 // "1/2SM", "M1/4SM", and "1" followed by "1/2SM", whose second group it deletes); slashes
 // in place of the miles ("////SM") read as "/////".
 // Throws DecodeFailure for a statute-mile piece that is not a number or a zero divisor;
-// the entry then still holds its group.
-[[nodiscard]] int decode_visibility(GroupList& groups, int at, char32_t decimal_separator);
+// the entry then still holds its group. `values` gets the visibility in metres.
+[[nodiscard]] int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
+                                    VisibilityValues& values);
 
 }  // namespace vorlaks

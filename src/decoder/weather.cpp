@@ -81,10 +81,11 @@ bool sweep(TextView& remainder, Text& collected) {
 
 }  // namespace
 
-void decode_weather(GroupList& groups, ScanRange range) {
+void decode_weather(GroupList& groups, ScanRange range, std::vector<TextView>& weather) {
   Text collected;
   for (int i = range.start; i < range.end; ++i) {
-    TextView remainder = groups.read(i);
+    const TextView group = groups.read(i);
+    TextView remainder = group;
     if (remainder.empty() || remainder.front() >= 128 || !kCodeStarts[remainder.front()]) continue;
     collected.clear();
     // A sweep that consumes nothing leaves the remainder as it was, so later sweeps
@@ -92,7 +93,10 @@ void decode_weather(GroupList& groups, ScanRange range) {
     for (int n = 0; n < kSweepLimit && !remainder.empty(); ++n) {
       if (!sweep(remainder, collected)) break;
     }
-    if (remainder.empty()) groups.replace(i, collected);
+    if (!remainder.empty()) continue;
+    groups.replace(i, collected);
+    // Recent weather ("RERA") is no weather at the time of the observation.
+    if (range.observed(i) && !group.starts_with(U"RE")) weather.push_back(group);
   }
 }
 

@@ -14,6 +14,17 @@ bool merge(GroupList& groups, int i, TextView keyword, TextView opening) {
   return true;
 }
 
+struct Keyword {
+  TextView keyword;
+  TextView opening;
+};
+
+// Tried in this order on the same entry: a WSLDG merged with its runway is no WSTOF.
+constexpr Keyword kKeywords[] = {
+    {U"WSLDG", U"Сдвиг ветра при посадке на ВПП"},
+    {U"WSTOF", U"Сдвиг ветра при взлете с ВПП"},
+};
+
 }  // namespace
 
 ScanRange decode_wind_shear(GroupList& groups, ScanRange range) {
@@ -21,8 +32,11 @@ ScanRange decode_wind_shear(GroupList& groups, ScanRange range) {
     // Both keywords are five characters starting with "W": most entries stop here.
     const TextView entry = groups.read(i);
     if (entry.size() != 5 || entry.front() != U'W') continue;
-    if (merge(groups, i, U"WSLDG", U"Сдвиг ветра при посадке на ВПП")) --range.end;
-    if (merge(groups, i, U"WSTOF", U"Сдвиг ветра при взлете с ВПП")) --range.end;
+    for (const auto& [keyword, opening] : kKeywords) {
+      if (!merge(groups, i, keyword, opening)) continue;
+      --range.end;
+      if (i < range.observed_end) --range.observed_end;
+    }
   }
   return range;
 }

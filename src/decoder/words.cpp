@@ -10,8 +10,6 @@ namespace vorlaks {
 
 namespace {
 
-constexpr int kMostDigits = 9;  // always within int32
-
 // "3/4", "1/16": a fraction of a mile with a divisor that is not zero.
 bool is_fraction(TextView t) {
   if (t.size() < 3 || !is_digit(t[0]) || t[1] != U'/') return false;
@@ -111,16 +109,6 @@ Text Line::release() {
 void Line::grow(std::size_t n) {
   // The whole room that the text holds, and at least twice what the line had.
   room_.resize(std::max({n, 2 * room_.size(), room_.capacity()}));
-}
-
-std::optional<std::int32_t> digits_value(TextView t) {
-  if (t.empty() || t.size() > kMostDigits) return std::nullopt;
-  std::int32_t value = 0;
-  for (const char32_t c : t) {
-    if (!is_digit(c)) return std::nullopt;
-    value = value * 10 + static_cast<std::int32_t>(c - U'0');
-  }
-  return value;
 }
 
 bool two_digits_in(TextView t, int low, int high) {

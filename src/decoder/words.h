@@ -99,21 +99,6 @@ template <typename Piece>
 
 // ---- Numbers read from groups (strict: no sign, space, hexadecimal or exponent) ----
 
-// A decimal digit, 0 to 9.
-[[nodiscard]] constexpr bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-// Whether `t` is one decimal digit or more: all_digits(U"0996"); not U"", U"09A" or U"-1".
-[[nodiscard]] constexpr bool all_digits(TextView t) {
-  for (const char32_t c : t) {
-    if (!is_digit(c)) return false;
-  }
-  return !t.empty();
-}
-
-// The value of one to nine decimal digits: digits_value(U"0996") == 996.
-// Nothing for U"", U"+1", U" 1", U"1A", U"1234567890".
-[[nodiscard]] std::optional<std::int32_t> digits_value(TextView t);
-
 // Whether `t` is two digits whose value lies from `low` to `high`: the days, hours and
 // minutes of times. two_digits_in(U"24", 0, 24); not U"7", U"25" or U"2A".
 [[nodiscard]] bool two_digits_in(TextView t, int low, int high);

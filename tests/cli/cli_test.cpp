@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -19,23 +20,60 @@ using namespace std::string_view_literals;
 using vorlaks::testing::CliTest;
 using vorlaks::testing::Result;
 
+// `,"values":{…}` of a report that read the members given, every other one null and the
+// lists empty: values_member({{"day", "30"}, {"hour", "12"}}).
+std::string values_member(const std::map<std::string, std::string>& read) {
+  static constexpr std::pair<const char*, const char*> kMembers[] = {
+      {"day", "null"},
+      {"hour", "null"},
+      {"minute", "null"},
+      {"wind_direction", "null"},
+      {"wind_variable", "null"},
+      {"wind_speed", "null"},
+      {"wind_gust", "null"},
+      {"visibility", "null"},
+      {"visibility_qualifier", "null"},
+      {"ceiling", "null"},
+      {"clouds", "[]"},
+      {"temperature", "null"},
+      {"dew_point", "null"},
+      {"pressure", "null"},
+      {"weather", "[]"},
+  };
+  std::string out = R"(,"values":{)";
+  for (const auto& [name, none] : kMembers) {
+    if (out.back() != '{') out += ',';
+    const auto given = read.find(name);
+    out += '"';
+    out += name;
+    out += "\":";
+    out += given == read.end() ? none : given->second;
+  }
+  return out + "}";
+}
+
+const std::string kNoValues = R"(,"values":null)";
+
 TEST_F(CliTest, JsonShowsTheListAsTheFailingStepLeftIt) {
   const Result r = decode({"--json", "METAR ABCD 3012A0Z 24005MPS"});
   EXPECT_EQ(r.out, R"({"report":"METAR ABCD 3012A0Z 24005MPS","entries":["Регулярное сообщение.",)"
                    R"("Погода ABCD","3012A0Z","24005MPS"],"notices":[],)"
-                   R"("error":"'A0' is not a valid integer value."})"
-                   "\n");
+                   R"("error":"'A0' is not a valid integer value.")" +
+                       values_member({{"day", "30"}, {"hour", "12"}}) + "}\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 1);
 }
 
 TEST_F(CliTest, JsonKeepsTheNoticeWithItsLineBreak) {
   const Result r = decode({"--json", "METAR ABCD 24005MPS"});
-  EXPECT_EQ(r.out,
-            R"({"report":"METAR ABCD 24005MPS","entries":["Регулярное сообщение.","Погода ABCD",)"
-            R"("Ветер у земли 240 градусов 05 м/с."],)"
-            R"("notices":["Пропущена группа времени\rили неверный порядок групп."],"error":null})"
-            "\n");
+  EXPECT_EQ(
+      r.out,
+      R"({"report":"METAR ABCD 24005MPS","entries":["Регулярное сообщение.","Погода ABCD",)"
+      R"("Ветер у земли 240 градусов 05 м/с."],)"
+      R"("notices":["Пропущена группа времени\rили неверный порядок групп."],"error":null)" +
+          values_member(
+              {{"wind_direction", "240"}, {"wind_variable", "false"}, {"wind_speed", "5.0"}}) +
+          "}\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
 }
@@ -48,8 +86,8 @@ TEST_F(CliTest, TheFullModeDecodesAForecastAndNamesTheGroupsItLeaves) {
             R"({"report":"TAF ABCD 151100Z 1512/1618 ?RA=","entries":["Прогноз погоды по )"
             R"(аэродрому.","Аэродром ABCD.","Выпущен 15 числа в 11:00 UTC.","Срок действия с )"
             R"(15 числа 12:00 до 16 числа 18:00.","?RA"],)"
-            R"("notices":["Не раскодированы группы прогноза: ?RA"],"error":null})"
-            "\n");
+            R"("notices":["Не раскодированы группы прогноза: ?RA"],"error":null)" +
+                kNoValues + "}\n");
   EXPECT_EQ(json.err, "");
   EXPECT_EQ(json.status, 0);
 
@@ -63,13 +101,15 @@ TEST_F(CliTest, TheFullModeDecodesAForecastAndNamesTheGroupsItLeaves) {
 
 TEST_F(CliTest, StandardInputHoldsOneReportPerLine) {
   const Result r = decode({"--json"}, "METAR ABCD 301230Z\r\nSPECI EFGH 301200Z\r\n");
-  EXPECT_EQ(r.out,
-            R"({"report":"METAR ABCD 301230Z","entries":["Регулярное сообщение.","Погода ABCD",)"
-            R"("12:30GMT"],"notices":[],"error":null})"
-            "\n"
-            R"({"report":"SPECI EFGH 301200Z","entries":["Специальное сообщение.","Погода EFGH",)"
-            R"("12:00GMT"],"notices":[],"error":null})"
-            "\n")
+  EXPECT_EQ(
+      r.out,
+      R"({"report":"METAR ABCD 301230Z","entries":["Регулярное сообщение.","Погода ABCD",)"
+      R"("12:30GMT"],"notices":[],"error":null)" +
+          values_member({{"day", "30"}, {"hour", "12"}, {"minute", "30"}}) +
+          "}\n"
+          R"({"report":"SPECI EFGH 301200Z","entries":["Специальное сообщение.","Погода EFGH",)"
+          R"("12:00GMT"],"notices":[],"error":null)" +
+          values_member({{"day", "30"}, {"hour", "12"}, {"minute", "0"}}) + "}\n")
       << "a trailing CR is dropped and the final line end starts no report";
   EXPECT_EQ(r.status, 0);
 
@@ -97,16 +137,16 @@ TEST_F(CliTest, DecimalSeparatorIsChosenOnTheCommandLine) {
   const Result comma = decode({"--json", "--decimal-separator", ",", "ABCD 301230Z R06/3280,84FT"});
   EXPECT_EQ(comma.out,
             R"({"report":"ABCD 301230Z R06/3280,84FT","entries":["Погода ABCD","12:30GMT",)"
-            R"("Видимость на ВПП06 1000 м."],"notices":[],"error":null})"
-            "\n");
+            R"("Видимость на ВПП06 1000 м."],"notices":[],"error":null)" +
+                values_member({{"day", "30"}, {"hour", "12"}, {"minute", "30"}}) + "}\n");
   EXPECT_EQ(comma.status, 0);
 
   const Result point = decode({"--json", "ABCD 301230Z R06/3280,84FT"});
   EXPECT_EQ(
       point.out,
       R"({"report":"ABCD 301230Z R06/3280,84FT","entries":["Погода ABCD","12:30GMT",)"
-      R"("R06/3280,84FT"],"notices":[],"error":"'3280,84' is not a valid floating point value."})"
-      "\n")
+      R"("R06/3280,84FT"],"notices":[],"error":"'3280,84' is not a valid floating point value.")" +
+          values_member({{"day", "30"}, {"hour", "12"}, {"minute", "30"}}) + "}\n")
       << "the C locale's separator is the point";
   EXPECT_EQ(point.status, 1);
 }
@@ -162,8 +202,10 @@ TEST_F(CliTest, JsonLinesParseBackToEveryCharacterOfTheReportsAndEntries) {
     ASSERT_TRUE(std::getline(lines, line));
     const Json got = Json::parse(line, nullptr, false);
     ASSERT_FALSE(got.is_discarded()) << line;
-    EXPECT_EQ(got, want);
     EXPECT_EQ(got.dump(), line);
+    Json without_values = got;
+    without_values.erase("values");
+    EXPECT_EQ(without_values, want);
   }
   EXPECT_FALSE(std::getline(lines, line)) << "one line per report";
 }
@@ -261,11 +303,18 @@ TEST_F(CliTest, FileAndStationPrintWhatWasFoundThenTheDecodedReport) {
   const Result json = decode({"--json", "--file", bulletin.string(), "--station", "ABCD"});
   EXPECT_EQ(
       json.out,
-      found + R"({"report":"METAR ABCD 301230Z 24005MPS NOSIG","entries":)"
-              R"(["Регулярное сообщение.","Погода ABCD","12:30GMT",)"
-              R"("Ветер у земли 240 градусов 05 м/с.","Не ожидается значимых изменений погоды."],)"
-              R"("notices":[],"error":null})"
-              "\n");
+      found +
+          R"({"report":"METAR ABCD 301230Z 24005MPS NOSIG","entries":)"
+          R"(["Регулярное сообщение.","Погода ABCD","12:30GMT",)"
+          R"("Ветер у земли 240 градусов 05 м/с.","Не ожидается значимых изменений погоды."],)"
+          R"("notices":[],"error":null)" +
+          values_member({{"day", "30"},
+                         {"hour", "12"},
+                         {"minute", "30"},
+                         {"wind_direction", "240"},
+                         {"wind_variable", "false"},
+                         {"wind_speed", "5.0"}}) +
+          "}\n");
   EXPECT_EQ(json.err, "");
   EXPECT_EQ(json.status, 0);
 
@@ -296,7 +345,12 @@ TEST_F(CliTest, FileAndStationOutputOnRealBulletinsStaysAsItIs) {
       R"j("Рассеянная облачность, нижняя кромка на 1010 м.",)j"
       R"j("Температура воздуха -00 гр.Точка росы -01 гр.","Приведенное давление 1015 мБар.",)j"
       R"j("R23R/290045","Ожидается непродолжительно:","Видимость 0300 м.","переохл. туман ",)j"
-      R"j("Примечания: (не раскодируются)","QBB040","QFE755/1007="],"notices":[],"error":null})j"
+      R"j("Примечания: (не раскодируются)","QBB040","QFE755/1007="],"notices":[],"error":null)j"
+      R"j(,"values":{"day":22,"hour":19,"minute":0,"wind_direction":230,"wind_variable":false,)j"
+      R"j("wind_speed":1.0,"wind_gust":null,"visibility":3100,"visibility_qualifier":null,)j"
+      R"j("ceiling":1006,"clouds":[{"amount":"SCT","height":30,"type":null},)j"
+      R"j({"amount":"BKN","height":1006,"type":"CB"}],"temperature":0,"dew_point":-1,)j"
+      R"j("pressure":1015.0,"weather":["BR"]}})j"
       "\n");
   EXPECT_EQ(uhhh.err, "");
   EXPECT_EQ(uhhh.status, 0);
@@ -336,23 +390,31 @@ TEST_F(CliTest, FileAloneDecodesEveryReportOfTheBulletinInFileOrder) {
   EXPECT_EQ(json.out,
             R"({"report":"METAR ABCD 121030Z 24005MPS","entries":["Регулярное сообщение.",)"
             R"("Погода ABCD","10:30GMT","Ветер у земли 240 градусов 05 м/с."],"notices":[],)"
-            R"("error":null,"station":"ABCD","file":")" +
-                file +
+            R"("error":null)" +
+                values_member({{"day", "12"},
+                               {"hour", "10"},
+                               {"minute", "30"},
+                               {"wind_direction", "240"},
+                               {"wind_variable", "false"},
+                               {"wind_speed", "5.0"}}) +
+                R"(,"station":"ABCD","file":")" + file +
                 R"(","line":3,"offset":25})"
                 "\n"
-                R"({"report":"METAR EFGH NIL","entries":[],"notices":[],"error":null,)"
-                R"("station":"EFGH","file":")" +
-                file +
+                R"({"report":"METAR EFGH NIL","entries":[],"notices":[],"error":null)" +
+                kNoValues + R"(,"station":"EFGH","file":")" + file +
                 R"(","line":5,"offset":53,"nil":true})"
                 "\n"
                 R"({"report":"METAR IJKL 1210A0Z","entries":["Регулярное сообщение.",)"
                 R"("Погода IJKL","1210A0Z"],"notices":[],)"
-                R"("error":"'A0' is not a valid integer value.","station":"IJKL","file":")" +
+                R"("error":"'A0' is not a valid integer value.")" +
+                values_member({{"day", "12"}, {"hour", "10"}}) + R"(,"station":"IJKL","file":")" +
                 file +
                 R"(","line":6,"offset":63})"
                 "\n"
                 R"({"report":"METAR UVWX 121030Z","entries":["Регулярное сообщение.",)"
-                R"("Погода UVWX","10:30GMT"],"notices":[],"error":null,"station":"UVWX",)"
+                R"("Погода UVWX","10:30GMT"],"notices":[],"error":null)" +
+                values_member({{"day", "12"}, {"hour", "10"}, {"minute", "30"}}) +
+                R"(,"station":"UVWX",)"
                 R"("file":"-","line":1,"offset":0})"
                 "\n");
   EXPECT_EQ(json.err, taf_notice) << "one notice for the bulletin of two forecasts";

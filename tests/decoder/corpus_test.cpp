@@ -101,6 +101,7 @@ TEST(Corpus, EveryRealReportKeepsThePropertiesOfAPass) {
   // One list for all reports, as the window and the command line reuse theirs: what a
   // report leaves behind must not show in the next.
   GroupList groups;
+  ReportValues values;
   Pass pass;
   PassOptions options;
   options.on_notice = [&pass](const GroupList&, TextView) { pass.noticed = true; };
@@ -113,7 +114,7 @@ TEST(Corpus, EveryRealReportKeepsThePropertiesOfAPass) {
     const Text report = decode_text(line);
     ++reports;
     pass.noticed = false;
-    pass.error = run_pass(groups, report, options);
+    pass.error = run_pass(groups, values, report, options).error;
     pass.entries.clear();
     for (int i = 0; i < groups.size(); ++i) pass.entries.emplace_back(groups.read(i));
     if (pass.error) ++stopped;

@@ -80,6 +80,8 @@ TEST(FullMode, OverTheCorpusKeepsTheDefaultEntriesAndReadsAlmostEveryGroup) {
   ASSERT_TRUE(in) << "corpus not found under " VORLAKS_CORPUS_DIR;
   GroupList plain;
   GroupList full;
+  ReportValues plain_values;
+  ReportValues full_values;
   PassOptions default_mode;
   PassOptions full_mode;
   full_mode.mode = Mode::kFull;
@@ -91,8 +93,8 @@ TEST(FullMode, OverTheCorpusKeepsTheDefaultEntriesAndReadsAlmostEveryGroup) {
   std::string line;
   while (std::getline(in, line)) {
     const Text report = decode_text(line);
-    const auto error = run_pass(plain, report, default_mode);
-    const auto full_error = run_pass(full, report, full_mode);
+    const auto error = run_pass(plain, plain_values, report, default_mode).error;
+    const auto full_error = run_pass(full, full_values, report, full_mode).error;
     std::string fault;
     if (error != full_error) fault = "stops differently";
     if (error && plain.entries() != full.entries()) fault = "a stopped report differs";

@@ -115,9 +115,10 @@ TEST(GroupList, EachEntryKnowsTheGroupItComesFrom) {
       {"before the start", U"ABCD 301230Z", -1, false, U""},
   };
   GroupList groups;
+  ReportValues values;
   for (const OriginCase& c : cases) {
     SCOPED_TRACE(c.why);
-    ASSERT_EQ(run_pass(groups, c.report, {}), std::nullopt);
+    ASSERT_EQ(run_pass(groups, values, c.report, {}).error, std::nullopt);
     EXPECT_EQ(groups.as_written(c.index), c.as_written);
     EXPECT_EQ(groups.written_as(c.index), c.written_as);
   }

@@ -94,7 +94,8 @@ TEST(Pass, NoticeSeesTheListAsItStandsAndThePassGoesOn) {
     seen = g.entries();
     EXPECT_EQ(notice, kMissingTimeNotice);
   };
-  EXPECT_EQ(run_pass(groups, U"METAR ABCD 24005MPS", options), std::nullopt);
+  ReportValues values;
+  EXPECT_EQ(run_pass(groups, values, U"METAR ABCD 24005MPS", options).error, std::nullopt);
   EXPECT_EQ(utf8_lines(seen), (Lines{"Регулярное сообщение.", "Погода ABCD", "24005MPS"}));
   EXPECT_EQ(to_utf8(groups.read(2)), "Ветер у земли 240 градусов 05 м/с.");
 }

@@ -132,7 +132,8 @@ TEST(Taf, TheDefaultModeReadsAForecastAsAReport) {
   PassOptions options;
   options.forecast = true;  // a forecast of a TAF bulletin, as the default mode has it
   GroupList groups;
-  EXPECT_EQ(run_pass(groups, U"ABCD 151100Z 1512/1618", options), std::nullopt);
+  ReportValues values;
+  EXPECT_EQ(run_pass(groups, values, U"ABCD 151100Z 1512/1618", options).error, std::nullopt);
   EXPECT_EQ(utf8_lines(groups.entries()), (Lines{"Погода ABCD", "11:00GMT", "1512/1618"}));
 }
 
@@ -141,7 +142,9 @@ TEST(Taf, ABulletinsForecastIsReadAsOneWhateverItsFirstGroups) {
   options.mode = Mode::kFull;
   options.forecast = true;
   GroupList groups;
-  EXPECT_EQ(run_pass(groups, U"EGOV 011221 03010KT 9999 FEW025", options), std::nullopt);
+  ReportValues values;
+  EXPECT_EQ(run_pass(groups, values, U"EGOV 011221 03010KT 9999 FEW025", options).error,
+            std::nullopt);
   EXPECT_EQ(utf8_lines(groups.entries()),
             (Lines{"Аэродром EGOV.", "Срок действия с 01 числа 12:00 до 21:00.",
                    "Ветер у земли 030 градусов 5 м/с.", "Видимость более 10 км.",
@@ -762,6 +765,7 @@ TEST(Taf, OverTheCorpusAlmostEveryGroupIsRead) {
   std::ifstream in(VORLAKS_CORPUS_DIR "/tafs/tafs.txt", std::ios::binary);
   ASSERT_TRUE(in) << "forecasts not found under " VORLAKS_CORPUS_DIR;
   GroupList groups;
+  ReportValues values;
   PassOptions options;
   options.mode = Mode::kFull;
   options.forecast = true;
@@ -779,7 +783,7 @@ TEST(Taf, OverTheCorpusAlmostEveryGroupIsRead) {
   while (std::getline(in, line)) {
     ++forecasts;
     const Text text = decode_text(line);
-    if (run_pass(groups, text, options)) ++stopped;
+    if (run_pass(groups, values, text, options).error) ++stopped;
     group_count += static_cast<std::size_t>(std::ranges::count(text, U' ')) + 1;
     for (int i = 0; i < groups.size(); ++i) {
       if (!has_cyrillic(groups.read(i))) ++left_groups[to_utf8(groups.read(i))];

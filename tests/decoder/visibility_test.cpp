@@ -65,19 +65,24 @@ const StageCase kVisibility[] = {
 
 TEST(Visibility, GroupBecomesOneSentenceAndThePositionMovesByOne) {
   expect_stage_rows(
-      kVisibility, [](GroupList& g, int at) { return decode_visibility(g, at, U'.'); }, "FEW020",
-      kHead, kHeadLines);
+      kVisibility,
+      [](GroupList& g, int at) {
+        VisibilityValues values;
+        return decode_visibility(g, at, U'.', values);
+      },
+      "FEW020", kHead, kHeadLines);
 }
 
 TEST(Visibility, PositionPastTheEndChangesNothing) {
+  VisibilityValues values;
   GroupList empty;
-  EXPECT_EQ(decode_visibility(empty, 0, U'.'), 0);
+  EXPECT_EQ(decode_visibility(empty, 0, U'.', values), 0);
   EXPECT_EQ(empty.size(), 0);
 
   GroupList g = list_of({"1"});
-  EXPECT_EQ(decode_visibility(g, 0, U'.'), 0) << "whole miles with nothing after them";
-  EXPECT_EQ(decode_visibility(g, 1, U'.'), 1);
-  EXPECT_EQ(decode_visibility(g, 5, U'.'), 5);
+  EXPECT_EQ(decode_visibility(g, 0, U'.', values), 0) << "whole miles with nothing after them";
+  EXPECT_EQ(decode_visibility(g, 1, U'.', values), 1);
+  EXPECT_EQ(decode_visibility(g, 5, U'.', values), 5);
   EXPECT_EQ(utf8_lines(g.entries()), (Lines{"1"}));
 }
 

@@ -46,8 +46,12 @@ const StageCase kWind[] = {
 TEST(Wind, GroupBecomesOneSentenceAndThePositionMovesByOne) {
   // The wind group after it is never touched.
   expect_stage_rows(
-      kWind, [](GroupList& g, int at) { return decode_wind(g, at, U'.'); }, "27010KT", kHead,
-      kHeadLines);
+      kWind,
+      [](GroupList& g, int at) {
+        WindValues values;
+        return decode_wind(g, at, U'.', values);
+      },
+      "27010KT", kHead, kHeadLines);
 }
 
 TEST(Wind, SeveralUnitTextsLeaveTheNextGroupForTheVisibility) {
@@ -57,9 +61,10 @@ TEST(Wind, SeveralUnitTextsLeaveTheNextGroupForTheVisibility) {
 }
 
 TEST(Wind, PositionPastTheEndChangesNothing) {
+  WindValues values;
   GroupList g = list_of({"27005MPS"});
-  EXPECT_EQ(decode_wind(g, 1, U'.'), 1);
-  EXPECT_EQ(decode_wind(g, 7, U'.'), 7);
+  EXPECT_EQ(decode_wind(g, 1, U'.', values), 1);
+  EXPECT_EQ(decode_wind(g, 7, U'.', values), 7);
   EXPECT_EQ(utf8_lines(g.entries()), (Lines{"27005MPS"}));
 }
 

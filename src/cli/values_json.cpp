@@ -1,0 +1,104 @@
+#include "values_json.h"
+
+namespace vorlaks::cli {
+
+namespace {
+
+void put_optional(Output& out, const std::optional<int>& value) {
+  if (value) {
+    out.put_integer(*value);
+  } else {
+    out.put("null");
+  }
+}
+
+void put_optional(Output& out, const std::optional<double>& value) {
+  if (value) {
+    out.put_decimal(*value);
+  } else {
+    out.put("null");
+  }
+}
+
+void put_text_or_null(Output& out, TextView text) {
+  if (text.empty()) {
+    out.put("null");
+  } else {
+    out.put_json(text);
+  }
+}
+
+}  // namespace
+
+std::string_view bound_name(Bound bound) {
+  switch (bound) {
+    case Bound::kMore:
+      return "more";
+    case Bound::kLess:
+      return "less";
+    case Bound::kNone:
+      break;
+  }
+  return {};
+}
+
+void put_values_json(Output& out, const ReportValues& values) {
+  out.put(R"({"day":)");
+  put_optional(out, values.time.day);
+  out.put(R"(,"hour":)");
+  put_optional(out, values.time.hour);
+  out.put(R"(,"minute":)");
+  put_optional(out, values.time.minute);
+  out.put(R"(,"wind_direction":)");
+  put_optional(out, values.wind.direction);
+  out.put(R"(,"wind_variable":)");
+  if (values.wind.variable) {
+    out.put(*values.wind.variable ? "true" : "false");
+  } else {
+    out.put("null");
+  }
+  out.put(R"(,"wind_speed":)");
+  put_optional(out, values.wind.speed);
+  out.put(R"(,"wind_gust":)");
+  put_optional(out, values.wind.gust);
+  out.put(R"(,"visibility":)");
+  put_optional(out, values.visibility.metres);
+  out.put(R"(,"visibility_qualifier":)");
+  if (const std::string_view bound = bound_name(values.visibility.bound); bound.empty()) {
+    out.put("null");
+  } else {
+    out.put("\"");
+    out.put(bound);
+    out.put("\"");
+  }
+  out.put(R"(,"ceiling":)");
+  put_optional(out, ceiling(values));
+  out.put(R"(,"clouds":[)");
+  bool first = true;
+  for (const CloudLayer& layer : values.clouds) {
+    out.put(first ? R"({"amount":)" : R"(,{"amount":)");
+    first = false;
+    out.put_json(layer.amount);
+    out.put(R"(,"height":)");
+    put_optional(out, layer.height);
+    out.put(R"(,"type":)");
+    put_text_or_null(out, layer.type);
+    out.put("}");
+  }
+  out.put(R"(],"temperature":)");
+  put_optional(out, values.temperature);
+  out.put(R"(,"dew_point":)");
+  put_optional(out, values.dew_point);
+  out.put(R"(,"pressure":)");
+  put_optional(out, values.pressure);
+  out.put(R"(,"weather":[)");
+  first = true;
+  for (const TextView group : values.weather) {
+    if (!first) out.put(",");
+    first = false;
+    out.put_json(group);
+  }
+  out.put("]}");
+}
+
+}  // namespace vorlaks::cli

@@ -1,0 +1,18 @@
+// The values of a report as the JSON object of its "values" key.
+#pragma once
+
+#include "cli/output.h"
+#include "decoder/values.h"
+
+namespace vorlaks::cli {
+
+// Writes {"day":…,"hour":…,"minute":…,"wind_direction":…,"wind_variable":…,"wind_speed":…,
+// "wind_gust":…,"visibility":…,"visibility_qualifier":"more"|"less"|null,"ceiling":…,
+// "clouds":[{"amount":…,"height":…,"type":…},…],"temperature":…,"dew_point":…,"pressure":…,
+// "weather":[…]}: every member present, null where the report does not say, the lists empty.
+void put_values_json(Output& out, const ReportValues& values);
+
+// "more", "less", or nothing, as the values name a visibility's bound.
+[[nodiscard]] std::string_view bound_name(Bound bound);
+
+}  // namespace vorlaks::cli
