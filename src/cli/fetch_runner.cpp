@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "decoder/pass.h"
+#include "decoder/values.h"
 #include "fetch/age.h"
 #include "reports/encoding.h"
 #include "reports/report_file.h"
@@ -29,18 +31,30 @@ struct Kept {
   std::size_t code = 0;  // the index of its code among those asked; past them when not asked
 };
 
+// When the report `text` was observed, as the pass reads its time group: the latest date
+// with its day of the month that is not after `reference`.
+std::optional<std::chrono::sys_seconds> observed_at(TextView text, std::chrono::sys_days reference,
+                                                    GroupList& groups, ReportValues& values) {
+  (void)run_pass(groups, values, text, PassOptions{});
+  return observation_time(values.time, reference);
+}
+
 // The reports of an answer, read as a bulletin file's bytes are: for each code in the order
 // asked, oldest first; the reports of stations not asked for after them, in answer order.
 std::vector<Kept> reports_of(const fetch::Answer& answer, Product product,
                              const std::vector<std::string>& codes) {
   std::vector<Kept> kept;
+  GroupList groups;  // for the time of each report, before any is printed
+  ReportValues values;
   const std::chrono::sys_days reference = std::chrono::floor<std::chrono::days>(answer.fetched);
   split_bulletin(to_text(report_text_from_bytes(answer.bytes)), [&](const BulletinReport& report) {
     Kept one{Text(report.text), Text(report.station), report.kind,  report.nil,
              report.line,       report.offset,        std::nullopt, codes.size()};
     // What a query for forecasts answers is forecasts, whatever their first groups.
     if (product == Product::kForecasts) one.kind = ReportKind::kForecast;
-    if (!one.nil) one.observed = fetch::observation_time(one.text, reference);
+    if (!one.nil && one.kind == ReportKind::kObservation) {
+      one.observed = observed_at(one.text, reference, groups, values);
+    }
     const std::string station = to_utf8(one.station);
     one.code =
         static_cast<std::size_t>(std::find(codes.begin(), codes.end(), station) - codes.begin());

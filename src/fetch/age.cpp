@@ -5,54 +5,13 @@ namespace vorlaks::fetch {
 namespace {
 
 using std::chrono::days;
-using std::chrono::hours;
 using std::chrono::minutes;
-
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-int two_digits(std::u32string_view group, std::size_t at) {
-  return static_cast<int>(group[at] - U'0') * 10 + static_cast<int>(group[at + 1] - U'0');
-}
-
-bool is_time_group(std::u32string_view group) {
-  if (group.size() != 7 || group[6] != U'Z') return false;
-  for (std::size_t i = 0; i < 6; ++i) {
-    if (!is_digit(group[i])) return false;
-  }
-  return true;
-}
 
 std::string two_digit_text(unsigned n) {
   return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
 }
 
 }  // namespace
-
-std::optional<std::chrono::sys_seconds> observation_time(std::u32string_view report,
-                                                         std::chrono::sys_days reference) {
-  std::size_t start = 0;
-  while (start < report.size()) {
-    const std::size_t end = std::min(report.find(U' ', start), report.size());
-    const std::u32string_view group = report.substr(start, end - start);
-    start = end + 1;
-    if (!is_time_group(group)) continue;
-    const int day = two_digits(group, 0);
-    const int hour = two_digits(group, 2);
-    const int minute = two_digits(group, 4);
-    if (day < 1 || day > 31 || hour > 23 || minute > 59) return std::nullopt;
-    // Back from the reference's month to the latest month that has the day; day 31 is met
-    // within two months, day 29 of February within one.
-    std::chrono::year_month month{std::chrono::year_month_day(reference).year(),
-                                  std::chrono::year_month_day(reference).month()};
-    for (int back = 0; back < 3; ++back, month -= std::chrono::months(1)) {
-      const std::chrono::year_month_day date{month / std::chrono::day(static_cast<unsigned>(day))};
-      if (!date.ok() || std::chrono::sys_days(date) > reference) continue;
-      return std::chrono::sys_days(date) + hours(hour) + minutes(minute);
-    }
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
 
 minutes report_age(const Fetched& fetched, std::chrono::sys_seconds observed) {
   std::chrono::sys_seconds at = fetched.asked;

@@ -14,14 +14,6 @@ namespace vorlaks::fetch {
 // A report older than this is called out as old.
 inline constexpr std::chrono::minutes kOldReport{90};
 
-// The UTC time of the observation of `report` from its time group, the first group of the
-// form ddhhmmZ: the report gives only the day of the month, so the date is the latest one
-// with that day that is not after `reference`. "UUEE 311820Z ..." with a reference of
-// 2026-12-15 is 2026-10-31 18:20. Nothing without such a group, or for a time no clock has
-// (hour 24, minute 60, day 0 or 32).
-[[nodiscard]] std::optional<std::chrono::sys_seconds> observation_time(
-    std::u32string_view report, std::chrono::sys_days reference);
-
 // How old a report observed at `observed` is in what `fetched` brought: at the time of the
 // answer, or, for a saved copy, at the time of asking, so a copy never makes a report younger;
 // a report of a time after that (a clock ahead of the source's) is 0 minutes old.

@@ -104,45 +104,6 @@ TEST(Source, OneRequestAsksForEveryCode) {
             "http://127.0.0.1:8080/api/taf?ids=UUEE,UHHH&format=raw");
 }
 
-TEST(Age, TheDateIsTheLatestWithTheReportsDayNotAfterTheReference) {
-  using std::chrono::December;
-  using std::chrono::February;
-  using std::chrono::March;
-  using std::chrono::October;
-  struct Case {
-    const char* why;
-    std::u32string report;
-    sys_days reference;
-    std::optional<std::chrono::sys_seconds> time;
-  };
-  const sys_days kDecember15 = 2026y / December / 15;
-  const Case kCases[] = {
-      {"the reference's day", U"METAR UUEE 151830Z 24005MPS", kDecember15,
-       sys_days(2026y / December / 15) + 18h + 30min},
-      {"a day before it", U"UUEE 141830Z", kDecember15,
-       sys_days(2026y / December / 14) + 18h + 30min},
-      {"a day after it is last month's", U"UUEE 161830Z", kDecember15,
-       sys_days(2026y / 11 / 16) + 18h + 30min},
-      {"day 31 skips November", U"UUEE 311820Z", kDecember15,
-       sys_days(2026y / October / 31) + 18h + 20min},
-      {"into the year before", U"UUEE 311820Z", sys_days(2027y / 1 / 5),
-       sys_days(2026y / December / 31) + 18h + 20min},
-      {"29 February of a leap year", U"UUEE 291200Z", sys_days(2028y / March / 1),
-       sys_days(2028y / February / 29) + 12h},
-      {"the first time group counts", U"SPECI COR UUEE 151830Z TEMPO 152000Z", kDecember15,
-       sys_days(2026y / December / 15) + 18h + 30min},
-      {"hour 24 is no time", U"UUEE 152400Z", kDecember15, std::nullopt},
-      {"minute 60 neither", U"UUEE 151860Z", kDecember15, std::nullopt},
-      {"day 32 neither", U"UUEE 321200Z", kDecember15, std::nullopt},
-      {"no time group", U"UUEE 24005MPS 9999", kDecember15, std::nullopt},
-      {"a group one digit short", U"UUEE 15183Z", kDecember15, std::nullopt},
-  };
-  for (const Case& row : kCases) {
-    SCOPED_TRACE(row.why);
-    EXPECT_EQ(observation_time(row.report, row.reference), row.time);
-  }
-}
-
 TEST(Age, IsSaidInDaysHoursAndMinutes) {
   EXPECT_EQ(age_text(0min), "0 мин");
   EXPECT_EQ(age_text(-5min), "0 мин") << "a clock ahead of the source's";
