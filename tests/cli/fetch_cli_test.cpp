@@ -1,11 +1,7 @@
 // vorlaks-decode --fetch against a real server on 127.0.0.1: the reports of the answer
 // decoded as a file's are, the keys of fetched reports, their age, saved copies, and the
 // exit statuses.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,8 +26,10 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using std::chrono::sys_seconds;
 using vorlaks::testing::CliTest;
+using vorlaks::testing::closed_port;
 using vorlaks::testing::LocalServer;
 using vorlaks::testing::Result;
+using vorlaks::testing::SilentServer;
 using Json = nlohmann::json;
 
 sys_seconds now() {
@@ -64,19 +62,6 @@ sys_seconds from_iso(const std::string& text) {
 void start_early_in_a_minute() {
   const auto into_minute = std::chrono::system_clock::now().time_since_epoch() % 1min;
   if (into_minute > 50s) std::this_thread::sleep_for(1min - into_minute + 100ms);
-}
-
-// A port on which nothing listens.
-int closed_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), size);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-  ::close(fd);
-  return ntohs(address.sin_port);
 }
 
 std::vector<Json> json_lines(const std::string& out) {
@@ -321,17 +306,9 @@ TEST_F(FetchCliTest, NothingFetchedGivesStatus2AndTheReasonInOneLine) {
   EXPECT_EQ(down.status, 2);
 
   // A server that takes the connection and never answers: --timeout gives up on it.
-  const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
-  ASSERT_EQ(::listen(silent, 4), 0);
-  ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
-  const std::string host = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  const SilentServer silent;
+  const std::string host = "127.0.0.1:" + std::to_string(silent.port());
   const Result waited = decode({"--fetch", "UUEE", "--timeout", "1", "--source", "http://" + host});
-  ::close(silent);
   EXPECT_EQ(waited.err, "Нет связи с " + host + ": ответа нет за 1 с.\n");
   EXPECT_EQ(waited.status, 2);
 }

@@ -2,7 +2,11 @@
 // starts it: what the network tests talk to, so nothing leaves the machine.
 #pragma once
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -54,5 +58,41 @@ class LocalServer {
   int port_ = 0;
   std::thread thread_;
 };
+
+// A socket on 127.0.0.1 at a free port: bound and, with `listening`, taking connections into
+// its queue without ever accepting or answering one. Closed with the object.
+class LoopbackSocket {
+ public:
+  explicit LoopbackSocket(bool listening) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        (listening && ::listen(fd_, 4) != 0) ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw std::runtime_error("no socket on 127.0.0.1");
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  LoopbackSocket(const LoopbackSocket&) = delete;
+  LoopbackSocket& operator=(const LoopbackSocket&) = delete;
+  ~LoopbackSocket() { ::close(fd_); }
+
+  [[nodiscard]] int port() const { return port_; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+};
+
+// A server that takes connections and never answers.
+class SilentServer : public LoopbackSocket {
+ public:
+  SilentServer() : LoopbackSocket(true) {}
+};
+
+// A port on which nothing listens: a server that is down.
+inline int closed_port() { return LoopbackSocket(false).port(); }
 
 }  // namespace vorlaks::testing
