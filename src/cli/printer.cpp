@@ -76,7 +76,7 @@ bool Printer::print_report(const BulletinReport& report, std::string_view more_k
   out_.put_number(report.line);
   out_.put(R"(,"offset":)");
   out_.put_number(report.offset);
-  out_.put(more_keys);
+  if (!more_keys.empty()) out_.put(more_keys);  // a view of nothing may have no bytes at all
   out_.put(report.nil ? ",\"nil\":true}\n" : "}\n");
   return !error;
 }

@@ -197,6 +197,10 @@ class TMetarTest : public QObject {
 void TMetarTest::initTestCase() {
   // The settings of a test run, never the user's.
   QStandardPaths::setTestModeEnabled(true);
+  // Fetches go straight to the local server, whatever the machine's proxy.
+  for (const char* proxy : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+    qunsetenv(proxy);
+  }
 }
 
 void TMetarTest::init() {
