@@ -19,10 +19,11 @@ namespace {
 
 using fetch::Product;
 
-// A report of an answer, kept until the whole answer is read so that it can be put in order.
+// A report of an answer, kept until the whole answer is read so that it can be put in order;
+// in UTF-8, a quarter of the room of the decoder's text for the Latin letters of reports.
 struct Kept {
-  Text text;
-  Text station;
+  std::string text;
+  std::string station;
   ReportKind kind = ReportKind::kObservation;
   bool nil = false;
   std::size_t line = 0;
@@ -47,17 +48,18 @@ std::vector<Kept> reports_of(const fetch::Answer& answer, Product product,
   GroupList groups;  // for the time of each report, before any is printed
   ReportValues values;
   const std::chrono::sys_days reference = std::chrono::floor<std::chrono::days>(answer.fetched);
-  split_bulletin(to_text(report_text_from_bytes(answer.bytes)), [&](const BulletinReport& report) {
-    Kept one{Text(report.text), Text(report.station), report.kind,  report.nil,
-             report.line,       report.offset,        std::nullopt, codes.size()};
+  // The text in the box's form is let go before the splitter runs.
+  const Text text = to_text(report_text_from_bytes(answer.bytes));
+  split_bulletin(text, [&](const BulletinReport& report) {
+    Kept one{to_utf8(report.text), to_utf8(report.station), report.kind,  report.nil,
+             report.line,          report.offset,           std::nullopt, codes.size()};
     // What a query for forecasts answers is forecasts, whatever their first groups.
     if (product == Product::kForecasts) one.kind = ReportKind::kForecast;
     if (!one.nil && one.kind == ReportKind::kObservation) {
-      one.observed = observed_at(one.text, reference, groups, values);
+      one.observed = observed_at(report.text, reference, groups, values);
     }
-    const std::string station = to_utf8(one.station);
-    one.code =
-        static_cast<std::size_t>(std::find(codes.begin(), codes.end(), station) - codes.begin());
+    one.code = static_cast<std::size_t>(std::find(codes.begin(), codes.end(), one.station) -
+                                        codes.begin());
     kept.push_back(std::move(one));
   });
   // A report without a time comes first among its code's; those not asked for keep their order.
@@ -72,10 +74,13 @@ std::vector<Kept> reports_of(const fetch::Answer& answer, Product product,
   return kept;
 }
 
-BulletinReport as_bulletin_report(const Kept& kept) {
+// `kept` as the printer takes it; its texts are written into `text` and `station`.
+BulletinReport as_bulletin_report(const Kept& kept, Text& text, Text& station) {
+  decode_text_into(kept.text, CodePage::kUtf8, text);
+  decode_text_into(kept.station, CodePage::kUtf8, station);
   BulletinReport report;
-  report.text = kept.text;
-  report.station = kept.station;
+  report.text = text;
+  report.station = station;
   report.kind = kept.kind;
   report.nil = kept.nil;
   report.line = kept.line;
@@ -98,18 +103,20 @@ int fetch_product(Printer& printer, const StationFetch& run, Product product) {
   int status = kAllDecoded;
   const std::vector<Kept> reports = reports_of(answer, product, run.codes);
   std::vector<bool> answered(run.codes.size(), false);
+  Text text;
+  Text station_text;
   for (std::size_t i = 0; i < reports.size(); ++i) {
     const Kept& report = reports[i];
     if (report.code < answered.size() && !report.nil) answered[report.code] = true;
     const bool observation = report.kind == ReportKind::kObservation && !report.nil;
     std::optional<std::chrono::minutes> age;
     if (observation && report.observed) age = fetch::report_age(fetched, *report.observed);
-    if (!printer.print(as_bulletin_report(report),
+    if (!printer.print(as_bulletin_report(report, text, station_text),
                        age ? std::optional<long long>(age->count()) : std::nullopt)) {
       status = kStopped;
     }
     if (!age) continue;
-    const std::string station = to_utf8(report.station);
+    const std::string& station = report.station;
     const bool latest = i + 1 == reports.size() || reports[i + 1].code != report.code ||
                         report.code == run.codes.size();
     if (latest && *age > fetch::kOldReport) {
