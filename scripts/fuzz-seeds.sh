@@ -9,7 +9,7 @@ corpus="${VORLAKS_CORPUS_DIR:-$PWD/data}"
 seeds=build/fuzz/seeds
 rm -rf "$seeds"
 for t in pass_utf8 pass_code_points pass_unrecognised conversions report_text station_search \
-  bulletin_split; do
+  bulletin_split fetch_inputs; do
   mkdir -p "$seeds/${t}_fuzz"
 done
 
@@ -27,6 +27,10 @@ printf '\xCF\xEE\xE3\xEE\xE4\xE0\r\n' >"$seeds/report_text_fuzz/fixed1"
 printf 'ABCD\nMETAR ABCD 301230Z\n     24005MPS\nZZZZ\n' >"$seeds/station_search_fuzz/fixed"
 printf 'ZCZC 1\nSAXX31 XXXX 301200 RRA\nMETAR\nABCD 301230Z 1\n2= EFGH NIL=\nFTXX31 XXXX 301200\nTAF\n' \
   >"$seeds/bulletin_split_fuzz/fixed"
+printf 'uuEe' >"$seeds/fetch_inputs_fuzz/code"
+printf 'https://pilot:secret@example.org:8443/api/data' >"$seeds/fetch_inputs_fuzz/source"
+printf 'Vorlaks saved answer 1\nfetched 1797338520\nstatus 200\nurl http://127.0.0.1/metar?ids=UUEE&format=raw\nlength 23\nMETAR UUEE 151842Z NIL\n' \
+  >"$seeds/fetch_inputs_fuzz/copy"
 
 if [[ ! -f "$corpus/reports.txt" ]]; then
   echo "fuzz-seeds: no reports at $corpus; fixed seeds only"

@@ -18,6 +18,9 @@ namespace {
 // The first line of every copy; a file without it was not written by `save_copy`.
 constexpr std::string_view kMark = "Vorlaks saved answer 1\n";
 
+// 9999-12-31 23:59:59 UTC.
+constexpr long long kLastSecond = 253'402'300'799;
+
 // The body of a copy is at most what a request takes; a larger file is no copy.
 constexpr std::uintmax_t kMaxCopyBytes = (std::uintmax_t{16} << 20) + 4096;
 
@@ -82,13 +85,7 @@ std::string saved_copy_name(std::string_view url) {
   return std::string(forecasts ? "taf-" : "metar-") + hex;
 }
 
-std::optional<SavedCopy> read_saved_copy(const std::filesystem::path& file) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error || size > kMaxCopyBytes) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::string_view text = whole;
+std::optional<SavedCopy> parse_saved_copy(std::string_view text) {
   if (!text.starts_with(kMark)) return std::nullopt;
   text.remove_prefix(kMark.size());
   const auto fetched = take_field(text, "fetched");
@@ -99,10 +96,21 @@ std::optional<SavedCopy> read_saved_copy(const std::filesystem::path& file) {
   const auto seconds = number<long long>(*fetched);
   const auto code = number<long>(*status);
   const auto bytes = number<std::size_t>(*length);
-  // A copy cut short by a full disk is no copy.
+  // A copy cut short by a full disk is no copy; nor is one of a time that no clock of this
+  // world shows, whose age would not even be a number.
   if (!seconds || !code || !bytes || *bytes != text.size()) return std::nullopt;
+  if (*seconds < 0 || *seconds > kLastSecond) return std::nullopt;
   return SavedCopy{std::chrono::sys_seconds(std::chrono::seconds(*seconds)), *code,
                    std::string(*url), std::string(text)};
+}
+
+std::optional<SavedCopy> read_saved_copy(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size > kMaxCopyBytes) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return parse_saved_copy(whole);
 }
 
 void save_copy(const std::filesystem::path& file, const SavedCopy& copy) {

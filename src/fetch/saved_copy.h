@@ -25,8 +25,11 @@ struct SavedCopy {
 // whole URL, "metar-3f2a9c0e1b4d5a67"; no character of the URL reaches it.
 [[nodiscard]] std::string saved_copy_name(std::string_view url);
 
-// The copy in `file`; nothing when there is none, or when the file is not one that
-// `save_copy` wrote whole.
+// The copy that the bytes of a copy's file hold; nothing when they are not what `save_copy`
+// writes, whole.
+[[nodiscard]] std::optional<SavedCopy> parse_saved_copy(std::string_view bytes);
+
+// The copy in `file`, as `parse_saved_copy` reads it; nothing when there is none.
 [[nodiscard]] std::optional<SavedCopy> read_saved_copy(const std::filesystem::path& file);
 
 // Writes `copy` to `file`, its folder made when missing: into a temporary file beside it,

@@ -491,6 +491,39 @@ TEST_F(FetchTest, ACopyIsWrittenWholeOrNotAtAll) {
   EXPECT_FALSE(fetch_reports().answer);
 }
 
+TEST(SavedCopies, AFileIsACopyOnlyAsItWasWritten) {
+  const std::string head =
+      "Vorlaks saved answer 1\nfetched 1797338520\nstatus 200\nurl http://h/\n";
+  struct Case {
+    const char* why;
+    std::string bytes;
+    bool copy;
+  };
+  const Case kCases[] = {
+      {"whole", head + "length 5\nUUEE\n", true},
+      {"an empty body, as HTTP 204 leaves", head + "length 0\n", true},
+      {"cut short", head + "length 5\nUUEE", false},
+      {"longer than it says", head + "length 5\nUUEE\n\n", false},
+      {"another file", "UUEE 151842Z NIL\n", false},
+      {"a field missing", "Vorlaks saved answer 1\nfetched 1797338520\nlength 0\n", false},
+      {"a time before 1970",
+       "Vorlaks saved answer 1\nfetched -1\nstatus 200\nurl http://h/\nlength 0\n", false},
+      {"a time past the year 9999, whose age would overflow",
+       "Vorlaks saved answer 1\nfetched 9223372036854775807\nstatus 200\nurl http://h/\nlength 0\n",
+       false},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.why);
+    EXPECT_EQ(parse_saved_copy(row.bytes).has_value(), row.copy);
+  }
+  const std::optional<SavedCopy> copy = parse_saved_copy(head + "length 5\nUUEE\n");
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->fetched.time_since_epoch().count(), 1797338520);
+  EXPECT_EQ(copy->status, 200);
+  EXPECT_EQ(copy->url, "http://h/");
+  EXPECT_EQ(copy->bytes, "UUEE\n");
+}
+
 TEST(SavedCopies, LiveInTheUsersCacheFolder) {
   ::setenv("HOME", "/home/pilot", 1);
   ::setenv("XDG_CACHE_HOME", "/scratch/cache", 1);
