@@ -335,8 +335,7 @@ void TMetar::showFetched(const StationAnswers& answers) {
     }
     const vorlaks::FileText text = vorlaks::report_text_from_bytes(bytes);
     if (!vorlaks::find_station(text, code.toStdU16String())) {
-      told
-          << QStringLiteral("Нет сводок %1 за последние %2 ч.").arg(code).arg(StationFetch::kHours);
+      told << QString::fromStdString(fetch::no_reports_notice(answers.code, StationFetch::kHours));
       dialogs_->message(told.join(u'\n'));
       return;
     }

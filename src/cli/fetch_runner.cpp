@@ -131,8 +131,7 @@ int fetch_product(Printer& printer, const StationFetch& run, Product product) {
       printer.tell("Нет прогноза " + run.codes[code] + ".");
       continue;
     }
-    printer.tell("Нет сводок " + run.codes[code] +
-                 (run.hours > 0 ? " за последние " + std::to_string(run.hours) + " ч." : "."));
+    printer.tell(fetch::no_reports_notice(run.codes[code], run.hours));
     status = kStopped;
   }
   return status;

@@ -43,6 +43,12 @@ std::string old_report_warning(std::string_view station, minutes age) {
   return "Внимание: сводке " + std::string(station) + " " + age_text(age) + ".";
 }
 
+std::string no_reports_notice(std::string_view station, int hours) {
+  std::string notice = "Нет сводок " + std::string(station);
+  if (hours > 0) notice += " за последние " + std::to_string(hours) + " ч";
+  return notice + ".";
+}
+
 std::string iso_8601(std::chrono::sys_seconds time) {
   const auto day = std::chrono::floor<days>(time);
   const std::chrono::year_month_day date(day);

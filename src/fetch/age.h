@@ -30,6 +30,10 @@ inline constexpr std::chrono::minutes kOldReport{90};
 // "Внимание: сводке UUEE 5 ч 10 мин."
 [[nodiscard]] std::string old_report_warning(std::string_view station, std::chrono::minutes age);
 
+// "Нет сводок UUEE." for the latest report, "Нет сводок UUEE за последние 24 ч." for those
+// of the last `hours` hours: what is told of a code that the answer has no report of.
+[[nodiscard]] std::string no_reports_notice(std::string_view station, int hours);
+
 // "2026-12-15T18:42:05Z"
 [[nodiscard]] std::string iso_8601(std::chrono::sys_seconds time);
 

@@ -113,6 +113,8 @@ TEST(Age, IsSaidInDaysHoursAndMinutes) {
   EXPECT_EQ(age_text(24h + 10min), "1 сут 10 мин");
   EXPECT_EQ(age_notice("UUEE", 40min), "UUEE: сводка 40 мин назад.");
   EXPECT_EQ(old_report_warning("UUEE", 310min), "Внимание: сводке UUEE 5 ч 10 мин.");
+  EXPECT_EQ(no_reports_notice("UUEE", 0), "Нет сводок UUEE.");
+  EXPECT_EQ(no_reports_notice("UUEE", 24), "Нет сводок UUEE за последние 24 ч.");
   EXPECT_EQ(iso_8601(sys_days(2026y / 12 / 5) + 8h + 2min + 5s), "2026-12-05T08:02:05Z");
 }
 
