@@ -37,6 +37,7 @@ class SilentDialogs final : public Dialogs {
   void message(const QString& text) override { boxes_ << QStringLiteral("message: ") + text; }
   void error(const QString& text) override { boxes_ << QStringLiteral("error: ") + text; }
   std::optional<QString> openFileName() override { return std::nullopt; }
+  std::optional<QString> askText(const QString&, const QString&) override { return std::nullopt; }
 
  private:
   QStringList& boxes_;

@@ -61,8 +61,8 @@ if(TARGET vorlaks)
 endif()
 
 # The Debian package: vorlaks_<version>_<arch>.deb. Its dependencies are the packages that
-# hold the shared libraries the programs link (dpkg-shlibdeps reads them off the binaries),
-# and the time-zone database.
+# hold the shared libraries the programs link (dpkg-shlibdeps reads them off the binaries):
+# Qt 6 for the window, libcurl4 for the network in both programs; and the time-zone database.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorlaks)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

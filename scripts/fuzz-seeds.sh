@@ -9,7 +9,7 @@ corpus="${VORLAKS_CORPUS_DIR:-$PWD/data}"
 seeds=build/fuzz/seeds
 rm -rf "$seeds"
 for t in pass_utf8 pass_code_points pass_unrecognised conversions report_text station_search \
-  bulletin_split stations_tables; do
+  bulletin_split stations_tables fetch_inputs; do
   mkdir -p "$seeds/${t}_fuzz"
 done
 
@@ -29,6 +29,10 @@ printf 'ZCZC 1\nSAXX31 XXXX 301200 RRA\nMETAR\nABCD 301230Z 1\n2= EFGH NIL=\nFTX
   >"$seeds/bulletin_split_fuzz/fixed"
 printf '"icao","iata","name","city","country","elevation","lat","lon","tz"\n"ABCD","ABC","A","B","RU",1,1,2,"UTC"\n\0airport_ident,closed,le_ident,le_latitude_deg,le_longitude_deg,le_heading_degT,he_ident,he_latitude_deg,he_longitude_deg,he_heading_degT\nABCD,0,06,0,0,64,24,0,0.01,244\n' \
   >"$seeds/stations_tables_fuzz/fixed"
+printf 'uuEe' >"$seeds/fetch_inputs_fuzz/code"
+printf 'https://pilot:secret@example.org:8443/api/data' >"$seeds/fetch_inputs_fuzz/source"
+printf 'Vorlaks saved answer 1\nfetched 1797338520\nstatus 200\nurl http://127.0.0.1/metar?ids=UUEE&format=raw\nlength 23\nMETAR UUEE 151842Z NIL\n' \
+  >"$seeds/fetch_inputs_fuzz/copy"
 
 if [[ ! -f "$corpus/reports.txt" ]]; then
   echo "fuzz-seeds: no reports at $corpus; fixed seeds only"

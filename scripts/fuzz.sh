@@ -14,7 +14,8 @@ shift
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
   targets=(pass_utf8_fuzz pass_code_points_fuzz pass_unrecognised_fuzz conversions_fuzz
-           report_text_fuzz station_search_fuzz bulletin_split_fuzz stations_tables_fuzz)
+           report_text_fuzz station_search_fuzz bulletin_split_fuzz stations_tables_fuzz
+           fetch_inputs_fuzz)
 fi
 
 bin=build/fuzz/fuzz

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   libhowardhinnant-date-dev tzdata
+  libcurl4-openssl-dev libcpp-httplib-dev openssl
   clang libclang-rt-14-dev clang-format
   xvfb xauth
   dpkg-dev desktop-file-utils man-db

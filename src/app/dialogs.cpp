@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -47,4 +48,16 @@ std::optional<QString> SystemDialogs::openFileName() {
   lastFile_ = files.first();
   lastFilter_ = dialog.selectedNameFilter();
   return lastFile_;
+}
+
+std::optional<QString> SystemDialogs::askText(const QString& prompt, const QString& current) {
+  QInputDialog dialog(owner_);
+  dialog.setWindowTitle(QStringLiteral("Vorlaks"));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(current);
+  // Long enough to show an address whole.
+  dialog.resize(480, dialog.sizeHint().height());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }

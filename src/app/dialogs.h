@@ -1,5 +1,5 @@
-// The modal boxes and the file-open dialog of the window, behind one small interface so
-// that tests can answer them.
+// The modal boxes, the file-open dialog and the one-line question of the window, behind one small
+// interface so that tests can answer them.
 #pragma once
 
 #include <QString>
@@ -22,10 +22,15 @@ class Dialogs {
 
   // The file-open dialog: the chosen file's full name, or nothing when it was cancelled.
   virtual std::optional<QString> openFileName() = 0;
+
+  // A line of text asked for with `prompt`, `current` offered: what was confirmed, or
+  // nothing when it was cancelled.
+  virtual std::optional<QString> askText(const QString& prompt, const QString& current) = 0;
 };
 
 // The real boxes: QMessageBox captioned "Vorlaks" with one "OK" button that Enter and Esc
-// both press, and a QFileDialog that remembers the last chosen file and filter for the run.
+// both press, a QFileDialog that remembers the last chosen file and filter for the run, and
+// a QInputDialog captioned "Vorlaks".
 class SystemDialogs final : public Dialogs {
  public:
   // `owner` is the window the boxes are modal to; it must outlive this object.
@@ -34,6 +39,7 @@ class SystemDialogs final : public Dialogs {
   void message(const QString& text) override;
   void error(const QString& text) override;
   std::optional<QString> openFileName() override;
+  std::optional<QString> askText(const QString& prompt, const QString& current) override;
 
  private:
   QWidget* owner_;

@@ -48,19 +48,32 @@ class UnrecordedEdit {
   QTextCursor cursor_;
 };
 
+// Pieces of a report text going into the file box as a loaded file goes: in paragraphs of
+// some thousand characters, as one edit that cannot be undone.
+class FileBoxWriter {
+ public:
+  explicit FileBoxWriter(QTextDocument& document) : edit_(document) {}
+
+  void put(vorlaks::FileTextView piece) {
+    given_.resize(static_cast<qsizetype>(piece.size()));
+    paragraphs_.put(piece, reinterpret_cast<char16_t*>(given_.data()));
+    edit_.cursor().insertText(given_);
+  }
+
+ private:
+  UnrecordedEdit edit_;
+  vorlaks::FileBoxParagraphs paragraphs_;
+  QString given_;  // reused: the box copies each piece into its own text
+};
+
 }  // namespace
 
 std::optional<QString> loadReportFile(QTextDocument& document, const QString& path) {
   std::optional<vorlaks::Text> error;
   try {
-    UnrecordedEdit edit(document);
-    vorlaks::FileBoxParagraphs paragraphs;
-    QString given;  // reused: the box copies each piece into its own text
-    error = vorlaks::read_report_file(toPath(path), [&](vorlaks::FileTextView piece) {
-      given.resize(static_cast<qsizetype>(piece.size()));
-      paragraphs.put(piece, reinterpret_cast<char16_t*>(given.data()));
-      edit.cursor().insertText(given);
-    });
+    FileBoxWriter writer(document);
+    error = vorlaks::read_report_file(
+        toPath(path), [&writer](vorlaks::FileTextView piece) { writer.put(piece); });
   } catch (...) {
     document.clear();
     throw;
@@ -68,6 +81,16 @@ std::optional<QString> loadReportFile(QTextDocument& document, const QString& pa
   if (!error) return std::nullopt;
   document.clear();
   return QString::fromStdU32String(*error);
+}
+
+void showReportText(QTextDocument& document, vorlaks::FileTextView text) {
+  document.clear();
+  try {
+    FileBoxWriter(document).put(text);
+  } catch (...) {
+    document.clear();
+    throw;
+  }
 }
 
 std::optional<vorlaks::FoundReport> findStation(const QTextDocument& document,

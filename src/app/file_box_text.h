@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "reports/report_text.h"
 #include "reports/station_search.h"
 
 class QTextDocument;
@@ -14,6 +15,10 @@ class QTextDocument;
 // cannot be undone. Returns the message of the error box when the file cannot be read, and
 // leaves `document` empty then, as it does when it throws.
 [[nodiscard]] std::optional<QString> loadReportFile(QTextDocument& document, const QString& path);
+
+// Puts `text`, a report text as the bytes of a report file give it, into `document`, its old
+// text replaced, as a loaded file goes in: as one edit that cannot be undone.
+void showReportText(QTextDocument& document, vorlaks::FileTextView text);
 
 // The station search over the text of `document` as it stands, read a paragraph at a time;
 // the found position is one of `document`.

@@ -1,8 +1,10 @@
 #include "app/tmetar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -10,8 +12,10 @@
 #include <QSettings>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <chrono>
 #include <cstddef>
 #include <exception>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -21,6 +25,9 @@
 #include "decoder/failure.h"
 #include "decoder/group_list.h"
 #include "decoder/pass.h"
+#include "fetch/age.h"
+#include "fetch/source.h"
+#include "reports/report_file.h"
 #include "vorlaks/version.h"
 
 namespace {
@@ -45,6 +52,8 @@ constexpr QRect kBtDecodePlace{8, 160, 75, 25};
 // Where the mode is remembered: the user's settings of Vorlaks.
 QSettings settings() { return QSettings(QStringLiteral("Vorlaks"), QStringLiteral("Vorlaks")); }
 const QString kFullDecodingKey = QStringLiteral("fullDecoding");
+// The source the user chose in the window; VORLAKS_SOURCE stands above it.
+const QString kSourceKey = QStringLiteral("source");
 
 vorlaks::Text toText(const QString& text) { return text.toStdU32String(); }
 
@@ -145,30 +154,42 @@ TMetar::TMetar(std::unique_ptr<Dialogs> dialogs) : dialogs_(std::move(dialogs)) 
   connect(BtSearch, &QPushButton::clicked, this, &TMetar::BtSearchClick);
   connect(BtDecode, &QPushButton::clicked, this, &TMetar::BtDecodeClick);
 
-  // The version, without a control on the form: F1, or the form's context menu.
-  auto* about = new QAction(QStringLiteral("О программе Vorlaks %1").arg(vorlaks::kVersion), this);
-  about->setObjectName(QStringLiteral("about"));
-  about->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(about, &QAction::triggered, this, &TMetar::showAbout);
-  addAction(about);
-
+  // The window's own actions, without controls on the form: each has its key, and each is in
+  // every context menu of the window, the form's and each box's.
+  // The version.
+  connect(addWindowAction(QStringLiteral("О программе Vorlaks %1").arg(vorlaks::kVersion), "about",
+                          Qt::Key_F1),
+          &QAction::triggered, this, &TMetar::showAbout);
   // The full-decoding mode goes beyond what the report box has always shown, so it is the
   // user's choice, beside the version, and stays chosen.
-  fullDecoding_ = new QAction(QStringLiteral("Полная расшифровка"), this);
-  fullDecoding_->setObjectName(QStringLiteral("fullDecoding"));
+  fullDecoding_ = addWindowAction(QStringLiteral("Полная расшифровка"), "fullDecoding", Qt::Key_F2);
   fullDecoding_->setCheckable(true);
-  fullDecoding_->setShortcut(QKeySequence(Qt::Key_F2));
   fullDecoding_->setChecked(settings().value(kFullDecodingKey, false).toBool());
   connect(fullDecoding_, &QAction::toggled, this,
           [](bool on) { settings().setValue(kFullDecodingKey, on); });
-  addAction(fullDecoding_);
+  // One key from a station code to its decoded weather.
+  connect(addWindowAction(QStringLiteral("Загрузить из сети"), "fetch", Qt::Key_F5),
+          &QAction::triggered, this, &TMetar::fetchStation);
+  connect(addWindowAction(QStringLiteral("Источник данных…"), "source"), &QAction::triggered, this,
+          &TMetar::chooseSource);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (QWidget* box : std::initializer_list<QWidget*>{Fl, Sv, Metar, ICAO}) {
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this,
+            [this, box](const QPoint& where) { showBoxMenu(box, where); });
+  }
+
+  stationFetch_ = new StationFetch(this);
+  connect(stationFetch_, &StationFetch::finished, this, &TMetar::showFetched);
 
   resize(kClientWidth, kClientHeight);
   centreOnScreen(*this);
 }
 
-TMetar::~TMetar() = default;
+TMetar::~TMetar() {
+  // A fetch still under way ends unseen.
+  if (stationFetch_->running()) QApplication::restoreOverrideCursor();
+}
 
 void TMetar::loadFile(const QString& path) {
   guarded([&] {
@@ -211,22 +232,167 @@ void TMetar::BtSearchClick() {
 }
 
 void TMetar::BtDecodeClick() {
+  guarded([&] { (void)decodeMetar(); });
+}
+
+std::optional<vorlaks::ObservationTime> TMetar::decodeMetar() {
+  Sv->clear();
+  vorlaks::GroupList groups;
+  vorlaks::ReportValues values;
+  vorlaks::PassOptions options;
+  options.decimal_separator = localeDecimalSeparator();
+  options.mode = fullDecoding_->isChecked() ? vorlaks::Mode::kFull : vorlaks::Mode::kDefault;
+  options.on_notice = [&](const vorlaks::GroupList& now, vorlaks::TextView notice) {
+    // The list as it stands, then the box; the pass goes on once the box is closed.
+    Sv->setPlainText(listText(now));
+    dialogs_->message(toQString(notice).replace(u'\r', u'\n'));
+  };
+  const vorlaks::PassOutcome outcome =
+      vorlaks::run_pass(groups, values, toText(Metar->text()), options);
+  Sv->setPlainText(listText(groups));
+  if (outcome.error) showError(toQString(*outcome.error));
+  if (outcome.forecast) return std::nullopt;
+  return values.time;
+}
+
+QAction* TMetar::addWindowAction(const QString& text, const char* name, Qt::Key key) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(QLatin1String(name));
+  if (key != Qt::Key_unknown) action->setShortcut(QKeySequence(key));
+  addAction(action);
+  return action;
+}
+
+void TMetar::showBoxMenu(QWidget* box, const QPoint& where) {
   guarded([&] {
-    Sv->clear();
-    vorlaks::GroupList groups;
-    vorlaks::ReportValues values;
-    vorlaks::PassOptions options;
-    options.decimal_separator = localeDecimalSeparator();
-    options.mode = fullDecoding_->isChecked() ? vorlaks::Mode::kFull : vorlaks::Mode::kDefault;
-    options.on_notice = [&](const vorlaks::GroupList& now, vorlaks::TextView notice) {
-      // The list as it stands, then the box; the pass goes on once the box is closed.
-      Sv->setPlainText(listText(now));
-      dialogs_->message(toQString(notice).replace(u'\r', u'\n'));
+    std::unique_ptr<QMenu> menu;
+    QPoint at = box->mapToGlobal(where);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
+      menu.reset(text->createStandardContextMenu());
+      at = text->viewport()->mapToGlobal(where);  // a scroll area tells where in its viewport
+    } else {
+      menu.reset(qobject_cast<QLineEdit*>(box)->createStandardContextMenu());
+    }
+    menu->addSeparator();
+    menu->addActions(actions());
+    menu->exec(at);
+  });
+}
+
+void TMetar::fetchStation() {
+  guarded([&] {
+    if (stationFetch_->running()) return;  // the fetch under way answers
+    const QString typed = ICAO->text();
+    const std::optional<std::string> code = vorlaks::fetch::station_code(typed.toStdString());
+    if (!code) {
+      dialogs_->message(
+          QString::fromStdString(vorlaks::fetch::refused_code_message(typed.toStdString())));
+      return;
+    }
+    const std::string source =
+        vorlaks::fetch::pick_source({}, settings().value(kSourceKey).toString().toStdString());
+    const std::optional<std::string> checked = vorlaks::fetch::checked_source(source);
+    if (!checked) {
+      dialogs_->message(QString::fromStdString(vorlaks::fetch::refused_source_message(source)));
+      return;
+    }
+    vorlaks::fetch::FetchOptions options;
+    options.source = *checked;
+    stationFetch_->start(*code, fullDecoding_->isChecked(), options);
+    // Over the boxes too, whose own pointers would hide the window's.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    setWindowTitle(QStringLiteral("Vorlaks — загрузка %1…").arg(QString::fromStdString(*code)));
+  });
+}
+
+void TMetar::showFetched(const StationAnswers& answers) {
+  QApplication::restoreOverrideCursor();
+  setWindowTitle(QStringLiteral("Vorlaks"));
+  guarded([&] {
+    namespace fetch = vorlaks::fetch;
+    const QString code = QString::fromStdString(answers.code);
+    const fetch::Fetched& reports = answers.reports;
+    if (!reports.answer) {
+      dialogs_->message(QString::fromStdString(reports.failure));  // the file box keeps its text
+      return;
+    }
+    // What the box tells: why a request failed, and that a saved copy stands in for it.
+    QStringList told;
+    const auto tell = [&told](const fetch::Fetched& fetched, fetch::Product product) {
+      for (const std::string& line :
+           {fetched.failure, fetch::saved_copy_notice(fetched, product)}) {
+        if (!line.empty()) told << QString::fromStdString(line);
+      }
     };
-    const vorlaks::PassOutcome outcome =
-        vorlaks::run_pass(groups, values, toText(Metar->text()), options);
-    Sv->setPlainText(listText(groups));
-    if (outcome.error) showError(toQString(*outcome.error));
+    tell(reports, fetch::Product::kReports);
+    std::string bytes = reports.answer->bytes;
+    if (answers.forecasts) {
+      tell(*answers.forecasts, fetch::Product::kForecasts);
+      if (answers.forecasts->answer) {
+        if (!bytes.empty() && bytes.back() != '\n') bytes += '\n';
+        bytes += answers.forecasts->answer->bytes;
+      }
+    }
+    const vorlaks::FileText text = vorlaks::report_text_from_bytes(bytes);
+    if (!vorlaks::find_station(text, code.toStdU16String())) {
+      told << QString::fromStdString(fetch::no_reports_notice(answers.code, StationFetch::kHours));
+      dialogs_->message(told.join(u'\n'));
+      return;
+    }
+    showReportText(*Fl->document(), text);
+    Fl->moveCursor(QTextCursor::Start);
+    ICAO->setText(code);
+    // As "Найти" and "Сводка" would: the latest report into the report box, then decoded.
+    BtSearchClick();
+    const std::optional<vorlaks::ObservationTime> time = decodeMetar();
+    const std::optional<std::chrono::sys_seconds> observed =
+        time ? vorlaks::observation_time(
+                   *time, std::chrono::floor<std::chrono::days>(reports.answer->fetched))
+             : std::nullopt;
+    if (!observed) {
+      setWindowTitle(QStringLiteral("Vorlaks — %1").arg(code));
+    } else {
+      const std::chrono::minutes age = fetch::report_age(reports, *observed);
+      setWindowTitle(QStringLiteral("Vorlaks — %1, сводка %2 назад")
+                         .arg(code, QString::fromStdString(fetch::age_text(age))));
+      // A station that has stopped reporting must not look current.
+      if (age > fetch::kOldReport) {
+        told << QString::fromStdString(fetch::old_report_warning(answers.code, age));
+      }
+    }
+    if (!told.isEmpty()) dialogs_->message(told.join(u'\n'));
+  });
+}
+
+void TMetar::chooseSource() {
+  guarded([&] {
+    const QString remembered = settings().value(kSourceKey).toString();
+    QString prompt = QStringLiteral(
+        "Адрес источника сводок (http:// или https://), отвечающего как API данных "
+        "aviationweather.gov; пусто — источник по умолчанию:");
+    const QString variable = qEnvironmentVariable(vorlaks::fetch::kSourceVariable);
+    if (!variable.isEmpty()) {
+      prompt += QStringLiteral("\nСейчас действует переменная %1=%2.")
+                    .arg(QLatin1String(vorlaks::fetch::kSourceVariable), variable);
+    }
+    const std::optional<QString> answer = dialogs_->askText(
+        prompt,
+        remembered.isEmpty()
+            ? QString::fromUtf8(vorlaks::fetch::kDefaultSource.data(),
+                                static_cast<qsizetype>(vorlaks::fetch::kDefaultSource.size()))
+            : remembered);
+    if (!answer) return;
+    const std::string typed = answer->trimmed().toStdString();
+    if (typed.empty() || typed == vorlaks::fetch::kDefaultSource) {
+      settings().remove(kSourceKey);
+      return;
+    }
+    const std::optional<std::string> checked = vorlaks::fetch::checked_source(typed);
+    if (!checked) {
+      dialogs_->message(QString::fromStdString(vorlaks::fetch::refused_source_message(typed)));
+      return;
+    }
+    settings().setValue(kSourceKey, QString::fromStdString(*checked));
   });
 }
 

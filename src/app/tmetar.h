@@ -4,10 +4,14 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "app/dialogs.h"
+#include "app/station_fetch.h"
+#include "decoder/values.h"
 
 class QAction;
+class QPoint;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,7 +39,25 @@ class TMetar : public QWidget {
   // Click of "Сводка": the decoding pass over `Metar`, one line per group in `Sv`.
   void BtDecodeClick();
 
+  // "Загрузить из сети" (F5): fetches the reports of the last day of the station in `ICAO`
+  // (and its forecast in the full-decoding mode) off the interface thread; `showFetched`
+  // takes the answer. Does nothing while a fetch is under way.
+  void fetchStation();
+  // The answer into the file box as if a file had been loaded, then "Найти" and "Сводка";
+  // the title tells the report's age. A failure, a saved copy and an old report are told
+  // in the message box; when nothing came, the file box keeps what it held.
+  void showFetched(const StationAnswers& answers);
+  // "Источник данных…": asks for the source's address and remembers it.
+  void chooseSource();
+
  private:
+  // An action of the window: in the form's context menu and after each box's own, with its
+  // key. Later actions join the menus by one call.
+  QAction* addWindowAction(const QString& text, const char* name, Qt::Key key = Qt::Key_unknown);
+  // A box's standard edit menu, then the window's actions.
+  void showBoxMenu(QWidget* box, const QPoint& where);
+  // The pass of "Сводка"; the time group as written, when a report (not a forecast) was read.
+  std::optional<vorlaks::ObservationTime> decodeMetar();
   void showAbout();
   void showError(const QString& message);
   // Runs one handler; whatever it throws is shown in the error box and goes no further.
@@ -46,6 +68,7 @@ class TMetar : public QWidget {
   // "Полная расшифровка": checked, "Сводка" decodes in the full-decoding mode. Remembered
   // between runs in the user's settings.
   QAction* fullDecoding_;
+  StationFetch* stationFetch_;
 
   QPlainTextEdit* Fl;
   QPushButton* BtOpen;

@@ -6,6 +6,7 @@ namespace vorlaks::cli {
 inline constexpr const char* kHelp =
     R"(Usage: vorlaks-decode [--json] [--full] [--decimal-separator C] [REPORT ...]
        vorlaks-decode [--json] [--full] [--decimal-separator C] --file PATH [--file PATH ...] [--station CODE ...]
+       vorlaks-decode [--json] [--full] [--decimal-separator C] --fetch CODE [--fetch CODE ...] [--hours N] [--source URL] [--timeout S]
        vorlaks-decode --help | --version
 
 Decodes METAR and SPECI aviation weather reports into plain Russian, one line per group.
@@ -16,6 +17,9 @@ report per line (UTF-8; a trailing CR is dropped).
 With --file, they come from bulletin files, every report of each file in file order.
 With --station, each file is searched for each station's report instead, as the
 window's search does.
+
+With --fetch, they come from the network: the latest report of each station, or
+every report of its last hours, as a weather data source answers them.
 
 Options:
   --json                   one JSON object per report and line:
@@ -30,6 +34,16 @@ Options:
                            from standard input, as UTF-8; may be given more than once
   --station CODE           the station whose report to find in each --file and decode;
                            may be given more than once
+  --fetch CODE             fetch the latest METAR/SPECI of the station with the ICAO code
+                           CODE (four Latin letters or digits) and decode it; may be given
+                           more than once, one code each time; with --full, the station's
+                           current TAF forecast is fetched and decoded too
+  --hours N                with --fetch: every report of the last N hours (1 to 360),
+                           oldest first, instead of the latest
+  --source URL             with --fetch: the http or https address of the source to ask
+                           (default: the environment's VORLAKS_SOURCE, else
+                           https://aviationweather.gov/api/data/)
+  --timeout S              with --fetch: seconds to wait for a whole answer (default 30)
   --help                   show this text and exit
   --version                show the version and exit
 
@@ -43,6 +57,25 @@ or FC..., a TAF line) are decoded as forecasts with --full; without it they are
 skipped with one notice on standard error. Files are read in blocks, so memory does
 not grow with them.
 
+Network: with --fetch, all codes are asked for in one request, at
+URL/metar?ids=CODE,CODE&format=raw (with &hours=N) and, with --full,
+URL/taf?ids=CODE,CODE&format=raw, of a source that answers like the US Aviation Weather
+Center's data API; only the source named is asked. A code is checked before any request.
+The answer is read as a bulletin file is, and its reports are decoded for each code in
+turn, oldest first. The connection must be made within 10 seconds and the whole answer
+come within the timeout; an answer larger than 16 MB is refused; at most 3 redirects are
+followed, to http or https only; https certificates are verified. The User-Agent is
+Vorlaks/VERSION.
+
+Saved copies: each answer is saved under $XDG_CACHE_HOME/vorlaks (default
+~/.cache/vorlaks). A query asked again within 60 seconds of its answer is answered from
+the saved copy without a request. When a request fails and a saved copy exists, the
+copy is shown; standard error says so, with the time of the copy and its age.
+
+Environment: VORLAKS_SOURCE names the source when --source does not (the window
+reads it too); XDG_CACHE_HOME, else HOME, says where saved copies go; LC_NUMERIC gives
+the decimal separator.
+
 Output: the decoded lines of each report, a blank line between reports; notices and
 errors go to standard error.
 With --json and --file, each object also has "station", "file", "line" (1-based, of
@@ -53,9 +86,19 @@ With --station, first one JSON line per file and station
 {"station": ..., "found": true|false, "report": ... | null, "offset": ... | null}
 (offset: 0-based character offset of the code's first occurrence in the file's text,
 one character per line end), then the found report in the chosen form.
+With --fetch, standard error tells the age of each report ("UUEE: сводка 40 мин
+назад.", in plain output), calls out a station's latest report when it is older than
+90 minutes ("Внимание: сводке UUEE 5 ч 10 мин."), and names each code that has no
+report. With --json each object also has "station", "file" (the URL asked, without
+credentials), "line" and "offset" (within the answer), "fetched" (the UTC time of the
+answer, ISO 8601), "cached" (true when the report comes from a saved copy) and
+"age_minutes" (null for a forecast).
 
-Exit status: 0 when every report decoded; 1 when a report stopped with an error or a
-station was not found; 2 for a usage error or a file that cannot be read.
+Exit status: 0 when every report decoded, and with --fetch when every code gave reports
+(a saved copy shown for a failed request counts); 1 when a report stopped with an error,
+a station was not found, a fetched code has no report or its forecasts could not be
+fetched; 2 for a usage error, a file that cannot be read, or, with --fetch, a malformed
+code or nothing fetched and no saved copy (the reason in one line on standard error).
 )";
 
 }  // namespace vorlaks::cli

@@ -1,15 +1,19 @@
 // vorlaks-decode: the decoding pass for scripts and batch work. The options and the choice
 // of what to run; the work is in the command line's library.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <clocale>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/fetch_runner.h"
 #include "cli/help.h"
 #include "cli/printer.h"
 #include "cli/runner.h"
+#include "fetch/source.h"
 #include "reports/encoding.h"
 #include "vorlaks/version.h"
 
@@ -26,6 +30,10 @@ struct Options {
   std::vector<std::string> reports;
   std::vector<std::string> files;
   std::vector<std::string> stations;
+  std::vector<std::string> fetch;
+  int hours = 0;
+  std::string source;
+  int timeout = 0;
 };
 
 // The decimal separator of the user's locale (LC_NUMERIC), "." when it has none.
@@ -39,6 +47,30 @@ char32_t locale_decimal_separator() {
 int usage_error(const std::string& message) {
   std::cerr << "vorlaks-decode: " << message << " (see --help)\n";
   return kCannotRun;
+}
+
+// --fetch: every code and the source are checked before any request.
+int fetch_stations(vorlaks::cli::Printer& printer, const Options& options) {
+  namespace fetch = vorlaks::fetch;
+  vorlaks::cli::StationFetch run;
+  for (const std::string& typed : options.fetch) {
+    const std::optional<std::string> code = fetch::station_code(typed);
+    if (!code) {
+      std::cerr << "vorlaks-decode: " << fetch::refused_code_message(typed) << '\n';
+      return kCannotRun;
+    }
+    run.codes.push_back(*code);
+  }
+  const std::string source = fetch::pick_source(options.source, "");
+  const std::optional<std::string> checked = fetch::checked_source(source);
+  if (!checked) {
+    std::cerr << "vorlaks-decode: " << fetch::refused_source_message(source) << '\n';
+    return kCannotRun;
+  }
+  run.options.source = *checked;
+  if (options.timeout > 0) run.options.timeout = std::chrono::seconds(options.timeout);
+  run.hours = options.hours;
+  return vorlaks::cli::fetch_stations(printer, run);
 }
 
 int run(int argc, char** argv) {
@@ -55,6 +87,10 @@ int run(int argc, char** argv) {
   // One value each time the option is given, so that reports after it stay reports.
   app.add_option("--file", options.files)->allow_extra_args(false);
   app.add_option("--station", options.stations)->allow_extra_args(false);
+  app.add_option("--fetch", options.fetch)->allow_extra_args(false);
+  app.add_option("--hours", options.hours)->check(CLI::Range(1, vorlaks::fetch::kMaxHours));
+  app.add_option("--source", options.source);
+  app.add_option("--timeout", options.timeout)->check(CLI::Range(1, 3600));
   app.add_option("reports", options.reports);
   try {
     app.parse(argc, argv);
@@ -86,10 +122,19 @@ int run(int argc, char** argv) {
   if (!options.files.empty() && !options.reports.empty()) {
     return usage_error("--file takes no reports");
   }
+  if (options.fetch.empty()) {
+    for (const char* needs_fetch : {"--hours", "--source", "--timeout"}) {
+      if (app.count(needs_fetch) != 0)
+        return usage_error(std::string(needs_fetch) + " needs --fetch");
+    }
+  } else if (!options.files.empty() || !options.reports.empty()) {
+    return usage_error("--fetch takes no reports and no --file");
+  }
 
   vorlaks::cli::Printer printer(
       options.json ? vorlaks::cli::Form::kJson : vorlaks::cli::Form::kPlain, separator,
       options.full ? vorlaks::Mode::kFull : vorlaks::Mode::kDefault);
+  if (!options.fetch.empty()) return fetch_stations(printer, options);
   if (!options.stations.empty()) {
     return vorlaks::cli::look_up_stations(printer, options.files, options.stations);
   }

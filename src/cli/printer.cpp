@@ -38,7 +38,23 @@ void Printer::start_file(TextView file) {
       static_cast<std::size_t>(put_json_string(file_json_.data(), file) - file_json_.data()));
 }
 
-bool Printer::print(const BulletinReport& report) {
+bool Printer::print(const BulletinReport& report) { return print_report(report, {}); }
+
+void Printer::start_answer(TextView url, std::string_view fetched, bool cached) {
+  start_file(url);
+  answer_keys_ = R"(,"fetched":")";
+  answer_keys_ += fetched;
+  answer_keys_ += cached ? R"(","cached":true)" : R"(","cached":false)";
+}
+
+bool Printer::print(const BulletinReport& report, std::optional<long long> age_minutes) {
+  more_keys_ = answer_keys_;
+  more_keys_ += R"(,"age_minutes":)";
+  more_keys_ += age_minutes ? std::to_string(*age_minutes) : "null";
+  return print_report(report, more_keys_);
+}
+
+bool Printer::print_report(const BulletinReport& report, std::string_view more_keys) {
   if (report.nil && form_ == Form::kPlain) return true;  // it has no entries to print
   PassOutcome outcome;
   if (report.nil) {
@@ -60,6 +76,7 @@ bool Printer::print(const BulletinReport& report) {
   out_.put_number(report.line);
   out_.put(R"(,"offset":)");
   out_.put_number(report.offset);
+  if (!more_keys.empty()) out_.put(more_keys);  // a view of nothing may have no bytes at all
   out_.put(report.nil ? ",\"nil\":true}\n" : "}\n");
   return !error;
 }

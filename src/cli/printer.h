@@ -41,7 +41,17 @@ class Printer {
   // whatever its first groups. False when its pass stopped.
   bool print(const BulletinReport& report);
 
+  // The answer of a source whose reports come next: their JSON objects name its URL as
+  // "file", and also tell "fetched" (`fetched`, the time of the answer), "cached" (from the
+  // saved copy) and "age_minutes".
+  void start_answer(TextView url, std::string_view fetched, bool cached);
+
+  // Decodes and prints one report of that answer as `print(report)` does, its JSON object
+  // telling `age_minutes` too (null when nothing). False when its pass stopped.
+  bool print(const BulletinReport& report, std::optional<long long> age_minutes);
+
   [[nodiscard]] Mode mode() const { return options_.mode; }
+  [[nodiscard]] Form form() const { return form_; }
 
   // A line of its own, ahead of the report that follows: what --station found,
   // {"station":…,"found":true|false,"report":…|null,"offset":…|null}, where `offset` is
@@ -63,6 +73,8 @@ class Printer {
   // when the text has none.
   void print_json_keys(TextView report, const std::optional<Text>& error,
                        const ReportValues* values);
+  // A report of a bulletin or an answer, whose JSON object ends with `more_keys`.
+  bool print_report(const BulletinReport& report, std::string_view more_keys);
 
   Form form_;
   bool printed_any_ = false;
@@ -73,7 +85,9 @@ class Printer {
   std::vector<Text> notices_;  // the first `notice_count_` are this report's
   std::size_t notice_count_ = 0;
   std::string err_;
-  std::string file_json_;  // the file's name as a JSON string, written once for all reports
+  std::string file_json_;    // the file's name as a JSON string, written once for all reports
+  std::string answer_keys_;  // "fetched" and "cached" of the answer, written once for all
+  std::string more_keys_;    // the keys after "offset" of one report of an answer
 };
 
 }  // namespace vorlaks::cli

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -43,6 +45,7 @@ class DialogsTest : public QObject {
   void boxClosesWithEnterOrEsc_data();
   void boxClosesWithEnterOrEsc();
   void fileDialogOffersReportFilesAndRemembersTheChoice();
+  void questionOffersTheCurrentTextAndGivesWhatIsConfirmed();
 
  private:
   // Hands the next modal widget to `act` once it shows. Whatever is still open five seconds
@@ -202,6 +205,41 @@ void DialogsTest::fileDialogOffersReportFilesAndRemembersTheChoice() {
     // A cancelled dialog forgets nothing: the third opening looks like the second.
     QCOMPARE(again.filter, allFiles);
     QCOMPARE(again.files, QStringList{typed + ".txt"});
+  }
+}
+
+void DialogsTest::questionOffersTheCurrentTextAndGivesWhatIsConfirmed() {
+  const QString prompt = QStringLiteral("Адрес источника сводок:");
+  const QString current = QStringLiteral("https://aviationweather.gov/api/data/");
+  for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+    QString title;
+    QString label;
+    QString offered;
+    whenModalShows([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QInputDialog*>(modal);
+      if (dialog == nullptr) {
+        modal->close();
+        return;
+      }
+      title = dialog->windowTitle();
+      label = dialog->labelText();
+      offered = dialog->textValue();
+      auto* line = dialog->findChild<QLineEdit*>();
+      QVERIFY(line != nullptr);
+      line->selectAll();
+      QTest::keyClicks(line, QStringLiteral("http://127.0.0.1:8080/"));
+      QTest::keyClick(line, static_cast<Qt::Key>(key));
+    });
+    const std::optional<QString> answer = dialogs_->askText(prompt, current);
+    QCOMPARE(leftOpen_, 0);
+    QCOMPARE(title, QStringLiteral("Vorlaks"));
+    QCOMPARE(label, prompt);
+    QCOMPARE(offered, current);
+    if (key == Qt::Key_Return) {
+      QCOMPARE(answer, std::optional<QString>(QStringLiteral("http://127.0.0.1:8080/")));
+    } else {
+      QVERIFY2(!answer.has_value(), "Esc cancels");
+    }
   }
 }
 

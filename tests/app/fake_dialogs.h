@@ -1,5 +1,6 @@
-// Dialogs that a test answers: each box is written to a log, with what the output box
-// showed at that moment, and the file dialog gives a prepared answer.
+// Dialogs that a test answers: each box and question is written to a log, with what the
+// output box showed at that moment, and the file dialog and the question give prepared
+// answers.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -21,11 +22,17 @@ class FakeDialogs final : public Dialogs {
     return answer;
   }
 
-  QStringList boxes;        // "message: …" or "error: …", in the order shown
+  std::optional<QString> askText(const QString& prompt, const QString& current) override {
+    record(QStringLiteral("ask: ") + prompt + QStringLiteral(" [") + current + u']');
+    return textAnswer;
+  }
+
+  QStringList boxes;        // "message: …", "error: …" or "ask: prompt [offered]", in order
   QStringList outputAtBox;  // the output box's text when each box was shown
   int fileDialogs = 0;
-  std::optional<QString> answer;   // the file dialog's answer; nothing means cancelled
-  std::optional<QString> failure;  // makes the file dialog throw with this message
+  std::optional<QString> answer;      // the file dialog's answer; nothing means cancelled
+  std::optional<QString> failure;     // makes the file dialog throw with this message
+  std::optional<QString> textAnswer;  // the answer to askText; nothing means cancelled
   QPointer<QPlainTextEdit> output;
 
  private:

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -16,14 +17,116 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <ctime>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "fake_dialogs.h"
+#include "fetch/saved_copy.h"
+#include "local_server.h"
 #include "reports/report_text.h"
 #include "vorlaks/version.h"
 
 // What the open dialog is answered.
 enum class Choice { kCancel, kFile, kMissingFile, kHugeFile };
+
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::sys_seconds;
+
+sys_seconds now() {
+  return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+}
+
+// `time` as strftime writes it with `format`, in UTC.
+QString utc(sys_seconds time, const char* format) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(time);
+  std::tm parts{};
+  ::gmtime_r(&t, &parts);
+  char text[64];
+  return QString::fromLatin1(
+      text, static_cast<qsizetype>(std::strftime(text, sizeof text, format, &parts)));
+}
+
+// The time group of a report observed at `time`: "151830Z".
+QString timeGroup(sys_seconds time) { return utc(time, "%d%H%MZ"); }
+
+// Ages are told to the minute: a test that starts late in a minute waits for the next one,
+// so that the minute cannot turn between the report it prepares and the fetch.
+void startEarlyInAMinute() {
+  const auto intoMinute = std::chrono::system_clock::now().time_since_epoch() % 1min;
+  if (intoMinute > 50s) std::this_thread::sleep_for(1min - intoMinute + 100ms);
+}
+
+// The local source of the window's fetches: it answers /metar and /taf with what the test
+// sets, counts the requests, and holds its answers while the test keeps the gate shut.
+class Source {
+ public:
+  Source() {
+    const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+      std::unique_lock lock(mutex_);
+      ++requests_;
+      targets_ << QString::fromStdString(request.target);
+      open_.wait(lock, [this] { return !shut_; });
+      if (status_ != 200) {
+        response.status = status_;
+        return;
+      }
+      response.set_content(request.path == "/taf" ? forecasts_ : reports_, "text/plain");
+    };
+    server_.routes().Get("/metar", handler);
+    server_.routes().Get("/taf", handler);
+    server_.start();
+  }
+  ~Source() {
+    setGate(false);
+    server_.stop();
+  }
+
+  void answer(const QString& reports, const QString& forecasts = {}) {
+    const std::lock_guard lock(mutex_);
+    reports_ = reports.toStdString();
+    forecasts_ = forecasts.toStdString();
+    status_ = 200;
+  }
+  void fail(int status) {
+    const std::lock_guard lock(mutex_);
+    status_ = status;
+  }
+  // Shut, requests wait for their answers until it opens.
+  void setGate(bool shut) {
+    {
+      const std::lock_guard lock(mutex_);
+      shut_ = shut;
+    }
+    open_.notify_all();
+  }
+  QStringList targets() {
+    const std::lock_guard lock(mutex_);
+    return targets_;
+  }
+  QString url() const { return QString::fromStdString(server_.url()); }
+  QString host() const { return QString::fromStdString(server_.host()); }
+
+ private:
+  vorlaks::testing::LocalServer server_;
+  std::mutex mutex_;
+  std::condition_variable open_;
+  bool shut_ = false;
+  int requests_ = 0;
+  int status_ = 200;
+  std::string reports_;
+  std::string forecasts_;
+  QStringList targets_;
+};
+
+}  // namespace
 
 class TMetarTest : public QObject {
   Q_OBJECT
@@ -58,6 +161,14 @@ class TMetarTest : public QObject {
   void decodeReadsTheLocaleDecimalSeparator();
   void fullDecodingReadsAForecast();
 
+  void f5FetchesTheStationsLatestReportAndDecodesIt();
+  void fetchingInTheFullModeBringsTheForecastToo();
+  void aFailedFetchIsToldAndTheFileBoxKeepsItsText_data();
+  void aFailedFetchIsToldAndTheFileBoxKeepsItsText();
+  void aSavedCopyAndAnOldReportAreTold();
+  void theSourceIsAskedForAndRemembered();
+  void everyContextMenuHoldsTheWindowsActions();
+
  private:
   template <typename Control>
   Control* control(const char* name) const {
@@ -75,6 +186,9 @@ class TMetarTest : public QObject {
   // Opens `text` as a UTF-8 file, as the open button does.
   void openText(const QString& text);
 
+  // Presses F5 and waits for the fetch to end.
+  void fetchWithF5();
+
   FakeDialogs* dialogs_ = nullptr;  // owned by the window
   std::unique_ptr<TMetar> window_;
   std::unique_ptr<QTemporaryDir> folder_;
@@ -83,16 +197,23 @@ class TMetarTest : public QObject {
 void TMetarTest::initTestCase() {
   // The settings of a test run, never the user's.
   QStandardPaths::setTestModeEnabled(true);
+  // Fetches go straight to the local server, whatever the machine's proxy.
+  for (const char* proxy : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+    qunsetenv(proxy);
+  }
 }
 
 void TMetarTest::init() {
   QSettings(QStringLiteral("Vorlaks"), QStringLiteral("Vorlaks")).clear();
+  qunsetenv("VORLAKS_SOURCE");
   auto dialogs = std::make_unique<FakeDialogs>();
   dialogs_ = dialogs.get();
   window_ = std::make_unique<TMetar>(std::move(dialogs));
   dialogs_->output = Sv();
   folder_ = std::make_unique<QTemporaryDir>();
   QVERIFY(folder_->isValid());
+  // Saved copies of a test's own, never the user's.
+  qputenv("XDG_CACHE_HOME", folder_->filePath(QStringLiteral("cache")).toLocal8Bit());
 }
 
 void TMetarTest::cleanup() {
@@ -615,6 +736,221 @@ void TMetarTest::fullDecodingReadsAForecast() {
   QCOMPARE(Sv()->toPlainText().split(u'\n'), lines);
   QCOMPARE(dialogs_->boxes, QStringList{"message: Не раскодированы группы прогноза: ?RA"});
   QCOMPARE(dialogs_->outputAtBox, QStringList{lines.join(u'\n')});
+}
+
+void TMetarTest::fetchWithF5() {
+  if (!window_->isActiveWindow()) showAndActivate();  // a key reaches an active window only
+  QTest::keyClick(window_.get(), Qt::Key_F5);
+  QTRY_VERIFY(!window_->windowTitle().contains(QStringLiteral("загрузка")));
+}
+
+void TMetarTest::f5FetchesTheStationsLatestReportAndDecodesIt() {
+  startEarlyInAMinute();
+  Source source;
+  qputenv("VORLAKS_SOURCE", source.url().toLocal8Bit());
+  // Newest first, as the service lists them.
+  const QString latest = "METAR UUEE " + timeGroup(now() - 40min) + " 24005MPS 9999 Q1013";
+  const QString answer =
+      latest + "\nMETAR UUEE " + timeGroup(now() - 70min) + " 24004MPS 9999 Q1012\n";
+  source.answer(answer);
+  Fl()->setPlainText(QStringLiteral("the file before"));
+  showAndActivate();
+  ICAO()->setText(QStringLiteral("uuee"));
+  source.setGate(true);
+
+  QTest::keyClick(window_.get(), Qt::Key_F5);
+  QTRY_COMPARE(source.targets().size(), 1);
+  // Under way: the window says so, stays usable, and a second F5 does nothing.
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Vorlaks — загрузка UUEE…"));
+  QVERIFY(QApplication::overrideCursor() != nullptr);
+  QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+  QTest::keyClicks(Metar(), QStringLiteral("typed meanwhile"));
+  QCOMPARE(Metar()->text(), QStringLiteral("typed meanwhile"));
+  QTest::keyClick(window_.get(), Qt::Key_F5);
+  source.setGate(false);
+  QTRY_COMPARE(window_->windowTitle(), QStringLiteral("Vorlaks — UUEE, сводка 40 мин назад"));
+
+  QCOMPARE(source.targets(), QStringList{"/metar?ids=UUEE&format=raw&hours=24"});
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  QCOMPARE(Fl()->toPlainText(), answer);
+  QVERIFY2(!Fl()->document()->isUndoAvailable(), "loaded as a file is");
+  QCOMPARE(ICAO()->text(), QStringLiteral("UUEE"));
+  QCOMPARE(Metar()->text(), latest);
+  QCOMPARE(Fl()->textCursor().selectedText(), QStringLiteral("UUEE"));
+  QCOMPARE(Sv()->toPlainText().split(u'\n').mid(3),
+           QStringList({"Ветер у земли 240 градусов 05 м/с.", "Видимость более 10 км.",
+                        "Приведенное давление 1013 мБар."}));
+  QCOMPARE(dialogs_->boxes, QStringList());
+}
+
+void TMetarTest::fetchingInTheFullModeBringsTheForecastToo() {
+  Source source;
+  qputenv("VORLAKS_SOURCE", source.url().toLocal8Bit());
+  const QString report = "METAR UUEE " + timeGroup(now() - 20min) + " 24005MPS 9999 Q1013\n";
+  const QString forecast = QStringLiteral(
+      "TAF UUEE 151055Z 1512/1618 24005MPS 9999 BKN020\n  TEMPO 1512/1516 3000 -SN\n");
+  source.answer(report, forecast);
+  window_->findChild<QAction*>(QStringLiteral("fullDecoding"))->trigger();
+  ICAO()->setText(QStringLiteral("UUEE"));
+  fetchWithF5();
+  QCOMPARE(source.targets(),
+           QStringList({"/metar?ids=UUEE&format=raw&hours=24", "/taf?ids=UUEE&format=raw"}));
+  QCOMPARE(Fl()->toPlainText(), report + forecast);
+  QCOMPARE(Metar()->text(), report.trimmed());
+  QCOMPARE(dialogs_->boxes, QStringList());
+}
+
+void TMetarTest::aFailedFetchIsToldAndTheFileBoxKeepsItsText_data() {
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<int>("status");       // of the source's answer; 200 with no reports
+  QTest::addColumn<QString>("message");  // HOST stands for the source's host
+  QTest::addColumn<int>("requests");
+
+  QTest::newRow("a server error") << "UUEE" << 500
+                                  << "message: Источник HOST ответил HTTP 500 (ошибка сервера)."
+                                  << 1;
+  QTest::newRow("no content: the station has no report")
+      << "UUEE" << 204 << "message: Нет сводок UUEE за последние 24 ч." << 1;
+  QTest::newRow("a code refused before any request")
+      << "SVO" << 200
+      << "message: Код «SVO» не годится: нужен код ИКАО из четырёх латинских букв или цифр." << 0;
+}
+
+void TMetarTest::aFailedFetchIsToldAndTheFileBoxKeepsItsText() {
+  QFETCH(QString, code);
+  QFETCH(int, status);
+  QFETCH(QString, message);
+  QFETCH(int, requests);
+
+  Source source;
+  qputenv("VORLAKS_SOURCE", source.url().toLocal8Bit());
+  source.answer(QStringLiteral("METAR UUEE 151130Z 24005MPS\n"));
+  source.fail(status);
+  Fl()->setPlainText(QStringLiteral("the file before"));
+  Metar()->setText(QStringLiteral("the report before"));
+  ICAO()->setText(code);
+  fetchWithF5();
+  QCOMPARE(dialogs_->boxes, QStringList{message.replace(QStringLiteral("HOST"), source.host())});
+  QCOMPARE(source.targets().size(), requests);
+  QCOMPARE(Fl()->toPlainText(), QStringLiteral("the file before"));
+  QCOMPARE(Metar()->text(), QStringLiteral("the report before"));
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Vorlaks"));
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TMetarTest::aSavedCopyAndAnOldReportAreTold() {
+  startEarlyInAMinute();
+  Source source;
+  qputenv("VORLAKS_SOURCE", source.url().toLocal8Bit());
+  const sys_seconds saved = now() - 2h - 10min;
+  const QString report = "METAR UUEE " + timeGroup(now() - 2h - 30min) + " 24005MPS 9999 Q1013";
+  const std::string url = source.url().toStdString() + "metar?ids=UUEE&format=raw&hours=24";
+  vorlaks::fetch::save_copy(
+      vorlaks::fetch::default_saved_copies_folder() / vorlaks::fetch::saved_copy_name(url),
+      {saved, 200, url, (report + "\n").toStdString()});
+  source.fail(500);
+  ICAO()->setText(QStringLiteral("UUEE"));
+  fetchWithF5();
+  QCOMPARE(Metar()->text(), report);
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Vorlaks — UUEE, сводка 2 ч 30 мин назад"));
+  QCOMPARE(dialogs_->boxes, QStringList{"message: Источник " + source.host() +
+                                        " ответил HTTP 500 (ошибка сервера).\n" +
+                                        "Нет связи с источником: показаны сводки, полученные " +
+                                        utc(saved, "%d.%m %H:%M") + " UTC, 2 ч 10 мин назад.\n" +
+                                        "Внимание: сводке UUEE 2 ч 30 мин."});
+}
+
+void TMetarTest::theSourceIsAskedForAndRemembered() {
+  Source source;
+  source.answer("METAR UUEE " + timeGroup(now() - 20min) + " 24005MPS\n");
+  QSettings settings(QStringLiteral("Vorlaks"), QStringLiteral("Vorlaks"));
+  auto* choose = window_->findChild<QAction*>(QStringLiteral("source"));
+  QVERIFY(choose != nullptr);
+  QCOMPARE(choose->text(), QStringLiteral("Источник данных…"));
+  const QString prompt = QStringLiteral(
+      "ask: Адрес источника сводок (http:// или https://), отвечающего как API данных "
+      "aviationweather.gov; пусто — источник по умолчанию: [%1]");
+
+  // Refused: not http, and the setting stays as it was.
+  dialogs_->textAnswer = QStringLiteral("file:///etc/");
+  choose->trigger();
+  QCOMPARE(dialogs_->boxes,
+           QStringList({prompt.arg("https://aviationweather.gov/api/data/"),
+                        "message: Источник «file:///etc/» не годится: нужен адрес http:// или "
+                        "https:// без «?» и «#»."}));
+  QVERIFY(!settings.contains(QStringLiteral("source")));
+
+  // Chosen, remembered, and the next fetch asks it.
+  dialogs_->boxes.clear();
+  dialogs_->textAnswer = source.url().chopped(1);
+  choose->trigger();
+  settings.sync();
+  QCOMPARE(settings.value(QStringLiteral("source")).toString(), source.url());
+  ICAO()->setText(QStringLiteral("UUEE"));
+  fetchWithF5();
+  QCOMPARE(source.targets().size(), 1);
+  QCOMPARE(dialogs_->boxes, QStringList{prompt.arg("https://aviationweather.gov/api/data/")});
+
+  // The environment stands above the setting, and the question says so.
+  dialogs_->boxes.clear();
+  dialogs_->textAnswer.reset();
+  qputenv("VORLAKS_SOURCE", "http://127.0.0.1:9/");
+  choose->trigger();
+  QCOMPARE(dialogs_->boxes, QStringList{prompt.arg(source.url())
+                                            .replace("по умолчанию:",
+                                                     "по умолчанию:\nСейчас действует переменная "
+                                                     "VORLAKS_SOURCE=http://127.0.0.1:9/.")});
+
+  // Empty: back to the default.
+  dialogs_->textAnswer = QString();
+  choose->trigger();
+  settings.sync();
+  QVERIFY(!settings.contains(QStringLiteral("source")));
+}
+
+void TMetarTest::everyContextMenuHoldsTheWindowsActions() {
+  showAndActivate();
+  const QStringList windowActions{"О программе Vorlaks " + QString(vorlaks::kVersion),
+                                  "Полная расшифровка", "Загрузить из сети", "Источник данных…"};
+  QStringList formMenu;
+  for (const QAction* action : window_->actions()) formMenu << action->text();
+  QCOMPARE(formMenu, windowActions);
+  QCOMPARE(window_->contextMenuPolicy(), Qt::ActionsContextMenu);
+  const QList<QKeySequence> keys{QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_F2),
+                                 QKeySequence(Qt::Key_F5), QKeySequence()};
+  for (int i = 0; i < keys.size(); ++i) QCOMPARE(window_->actions().at(i)->shortcut(), keys.at(i));
+
+  for (const char* name : {"Fl", "Sv", "Metar", "ICAO"}) {
+    auto* box = window_->findChild<QWidget*>(QLatin1String(name));
+    QVERIFY(box != nullptr);
+    QStringList shown;
+    bool standardFirst = false;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      const QList<QAction*> actions = menu->actions();
+      standardFirst = !actions.isEmpty() && !actions.first()->isSeparator();
+      for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i)->isSeparator()) continue;
+        shown << actions.at(i)->text();
+      }
+      shown = shown.mid(shown.size() - static_cast<int>(windowActions.size()));
+      if (actions.size() > windowActions.size()) {
+        shown.prepend(actions.at(actions.size() - windowActions.size() - 1)->isSeparator()
+                          ? QStringLiteral("separator")
+                          : QStringLiteral("no separator"));
+      }
+      menu->close();
+    });
+    // The context-menu key over the box, where a scroll area takes it in its viewport.
+    auto* text = qobject_cast<QPlainTextEdit*>(box);
+    QWidget* target = text != nullptr ? text->viewport() : box;
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &event);
+    QVERIFY2(standardFirst, name);
+    QCOMPARE(shown, QStringList{"separator"} + windowActions);
+  }
 }
 
 QTEST_MAIN(TMetarTest)

@@ -1,14 +1,9 @@
 // The command-line contract that scripts rely on: what vorlaks-decode writes to standard
 // output and standard error, and its exit status.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -16,10 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "cli_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
+using vorlaks::testing::CliTest;
+using vorlaks::testing::Result;
 
 // `,"values":{…}` of a report that read the members given, every other one null and the
 // lists empty: values_member({{"day", "30"}, {"hour", "12"}}).
@@ -54,72 +53,6 @@ std::string values_member(const std::map<std::string, std::string>& read) {
 }
 
 const std::string kNoValues = R"(,"values":null)";
-
-struct Result {
-  std::string out;
-  std::string err;
-  int status = -1;  // exit status; -1 when the program did not exit normally
-};
-
-class CliTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorlaks-cli-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
-  fs::path write(const std::string& name, std::string_view bytes) {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-
-  static std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  // Runs vorlaks-decode with `args` and `input` on standard input, in the C locale, so the
-  // decimal separator is "." unless chosen.
-  Result decode(const std::vector<std::string>& args, std::string_view input = "") {
-    const fs::path in = write("stdin", input);
-    const fs::path out = dir_ / "stdout";
-    const fs::path err = dir_ / "stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
-    std::string program = VORLAKS_DECODE;
-    std::vector<std::string> owned = args;
-    std::vector<char*> argv{program.data()};
-    for (std::string& a : owned) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::string locale = "LC_ALL=C";
-    char* envp[] = {locale.data(), nullptr};
-
-    Result result;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp);
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0) << "cannot run " << program;
-    if (spawned != 0) return result;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = read(out);
-    result.err = read(err);
-    return result;
-  }
-
-  fs::path dir_;
-};
 
 TEST_F(CliTest, JsonShowsTheListAsTheFailingStepLeftIt) {
   const Result r = decode({"--json", "METAR ABCD 3012A0Z 24005MPS"});
@@ -315,6 +248,30 @@ TEST_F(CliTest, UsageErrorsExitWithStatus2AndWriteNothingToStandardOutput) {
        {"--file", bulletin.string(), "--station", "ABCD", "METAR ABCD 301230Z"},
        "vorlaks-decode: --file takes no reports (see --help)\n"},
       {"--file without its path", {"--file"}, nullptr},
+      {"--hours without --fetch",
+       {"--hours", "24"},
+       "vorlaks-decode: --hours needs --fetch (see --help)\n"},
+      {"--source without --fetch",
+       {"--source", "http://127.0.0.1/", "ABCD"},
+       "vorlaks-decode: --source needs --fetch (see --help)\n"},
+      {"reports beside --fetch",
+       {"--fetch", "ABCD", "METAR ABCD 301230Z"},
+       "vorlaks-decode: --fetch takes no reports and no --file (see --help)\n"},
+      {"no hours", {"--fetch", "ABCD", "--hours", "0"}, nullptr},
+      {"more than fifteen days of hours", {"--fetch", "ABCD", "--hours", "361"}, nullptr},
+      {"no time to answer", {"--fetch", "ABCD", "--timeout", "0"}, nullptr},
+      // Codes and the source are checked before any request.
+      {"a comma list inside one --fetch",
+       {"--fetch", "UUEE,UHHH"},
+       "vorlaks-decode: Код «UUEE,UHHH» не годится: нужен код ИКАО из четырёх латинских букв или "
+       "цифр.\n"},
+      {"an IATA code, until the aerodrome directory maps it",
+       {"--fetch", "UUEE", "--fetch", "SVO"},
+       "vorlaks-decode: Код «SVO» не годится: нужен код ИКАО из четырёх латинских букв или цифр.\n"},
+      {"a source that is not http or https",
+       {"--fetch", "UUEE", "--source", "file:///etc/"},
+       "vorlaks-decode: Источник «file:///etc/» не годится: нужен адрес http:// или https:// без "
+       "«?» и «#».\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

@@ -1,0 +1,122 @@
+// What may reach a URL, and the words that tell a report's age: no server needed.
+#include "fetch/source.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>  // setenv, unsetenv
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "fetch/age.h"
+
+namespace vorlaks::fetch {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::sys_days;
+
+TEST(StationCode, OnlyFourLatinLettersOrDigitsReachAQuery) {
+  struct Case {
+    const char* why;
+    const char* typed;
+    std::optional<std::string> code;
+  };
+  const Case kCases[] = {
+      {"an ICAO code", "UUEE", "UUEE"},
+      {"typed in small letters", "uuEe", "UUEE"},
+      {"digits", "K1G4", "K1G4"},
+      {"three letters, an IATA code, wait for the aerodrome directory", "SVO", std::nullopt},
+      {"five letters", "UUEEE", std::nullopt},
+      {"empty", "", std::nullopt},
+      {"a comma list is not one code", "UUEE,UHHH", std::nullopt},
+      {"a character that would change the query", "UU&E", std::nullopt},
+      {"a space", "UU E", std::nullopt},
+      {"Cyrillic letters that look Latin", "УУЕЕ", std::nullopt},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.why);
+    EXPECT_EQ(station_code(row.typed), row.code);
+  }
+  EXPECT_EQ(refused_code_message("SVO"),
+            "Код «SVO» не годится: нужен код ИКАО из четырёх латинских букв или цифр.");
+}
+
+TEST(Source, IsAnHttpOrHttpsAddressThatQueriesCanFollow) {
+  struct Case {
+    const char* why;
+    const char* url;
+    std::optional<std::string> checked;
+  };
+  const Case kCases[] = {
+      {"the default", "https://aviationweather.gov/api/data/",
+       "https://aviationweather.gov/api/data/"},
+      {"a slash is added", "http://127.0.0.1:8080/api", "http://127.0.0.1:8080/api/"},
+      {"the scheme in capitals", "HTTPS://example.org", "HTTPS://example.org/"},
+      {"credentials stay for the request", "https://me:pw@example.org/",
+       "https://me:pw@example.org/"},
+      {"a file is no source", "file:///etc/", std::nullopt},
+      {"nor is ftp", "ftp://example.org/", std::nullopt},
+      {"no host", "http:///data/", std::nullopt},
+      {"a query would swallow the paths after it", "http://example.org/?a=1", std::nullopt},
+      {"a fragment too", "http://example.org/#a", std::nullopt},
+      {"a space", "http://example.org/a b/", std::nullopt},
+      {"a line end", "http://example.org/\n", std::nullopt},
+      {"empty", "", std::nullopt},
+  };
+  for (const Case& row : kCases) {
+    SCOPED_TRACE(row.why);
+    EXPECT_EQ(checked_source(row.url), row.checked);
+  }
+  EXPECT_EQ(refused_source_message("ftp://me:pw@example.org/"),
+            "Источник «ftp://example.org/» не годится: нужен адрес http:// или https:// без «?» и "
+            "«#».");
+}
+
+TEST(Source, ShowsNoCredentials) {
+  EXPECT_EQ(without_credentials("https://me:secret@example.org:8443/api/metar?ids=UUEE"),
+            "https://example.org:8443/api/metar?ids=UUEE");
+  EXPECT_EQ(without_credentials("http://127.0.0.1:80/"), "http://127.0.0.1:80/");
+  EXPECT_EQ(host_of("https://me:secret@example.org:8443/api/"), "example.org:8443");
+  EXPECT_EQ(host_of("https://example.org"), "example.org");
+}
+
+TEST(Source, TheCommandLineThenTheEnvironmentThenTheSettingChoose) {
+  ::unsetenv(kSourceVariable);
+  EXPECT_EQ(pick_source("", ""), kDefaultSource);
+  EXPECT_EQ(pick_source("", "http://setting/"), "http://setting/");
+  EXPECT_EQ(pick_source("http://option/", "http://setting/"), "http://option/");
+  ::setenv(kSourceVariable, "http://variable/", 1);
+  EXPECT_EQ(pick_source("", "http://setting/"), "http://variable/");
+  EXPECT_EQ(pick_source("http://option/", "http://setting/"), "http://option/");
+  ::setenv(kSourceVariable, "", 1);
+  EXPECT_EQ(pick_source("", "http://setting/"), "http://setting/") << "an empty variable is unset";
+  ::unsetenv(kSourceVariable);
+}
+
+TEST(Source, OneRequestAsksForEveryCode) {
+  const std::string source = "http://127.0.0.1:8080/api/";
+  EXPECT_EQ(query_url(source, {Product::kReports, {"UUEE"}, 0}),
+            "http://127.0.0.1:8080/api/metar?ids=UUEE&format=raw");
+  EXPECT_EQ(query_url(source, {Product::kReports, {"UUEE", "UHHH"}, 24}),
+            "http://127.0.0.1:8080/api/metar?ids=UUEE,UHHH&format=raw&hours=24");
+  EXPECT_EQ(query_url(source, {Product::kForecasts, {"UUEE", "UHHH"}, 24}),
+            "http://127.0.0.1:8080/api/taf?ids=UUEE,UHHH&format=raw");
+}
+
+TEST(Age, IsSaidInDaysHoursAndMinutes) {
+  EXPECT_EQ(age_text(0min), "0 мин");
+  EXPECT_EQ(age_text(-5min), "0 мин") << "a clock ahead of the source's";
+  EXPECT_EQ(age_text(40min), "40 мин");
+  EXPECT_EQ(age_text(180min), "3 ч");
+  EXPECT_EQ(age_text(310min), "5 ч 10 мин");
+  EXPECT_EQ(age_text(24h + 10min), "1 сут 10 мин");
+  EXPECT_EQ(age_notice("UUEE", 40min), "UUEE: сводка 40 мин назад.");
+  EXPECT_EQ(old_report_warning("UUEE", 310min), "Внимание: сводке UUEE 5 ч 10 мин.");
+  EXPECT_EQ(no_reports_notice("UUEE", 0), "Нет сводок UUEE.");
+  EXPECT_EQ(no_reports_notice("UUEE", 24), "Нет сводок UUEE за последние 24 ч.");
+  EXPECT_EQ(iso_8601(sys_days(2026y / 12 / 5) + 8h + 2min + 5s), "2026-12-05T08:02:05Z");
+}
+
+}  // namespace
+}  // namespace vorlaks::fetch
