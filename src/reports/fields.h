@@ -29,6 +29,7 @@ using FieldSplit = FieldSplitOf<TextView>;
 // `line` without the characters of code 32 or below (spaces, tabs, controls) at either end:
 // trimmed(U"\t 24005MPS \x01") is U"24005MPS".
 [[nodiscard]] TextView trimmed(TextView line);
+[[nodiscard]] FileTextView trimmed(FileTextView line);
 
 // Joins a continuation line to the report before it: one space, then the line without
 // what `trimmed` takes away. The report's own end is left as it is, so a report that ends
