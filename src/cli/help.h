@@ -4,8 +4,8 @@
 namespace vorlaks::cli {
 
 inline constexpr const char* kHelp =
-    R"(Usage: vorlaks-decode [--json] [--full] [--decimal-separator C] [REPORT ...]
-       vorlaks-decode [--json] [--full] [--decimal-separator C] --file PATH [--file PATH ...] [--station CODE ...]
+    R"(Usage: vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] [--date YYYY-MM-DD] [REPORT ...]
+       vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] [--date YYYY-MM-DD] --file PATH [--file PATH ...] [--station CODE ...]
        vorlaks-decode --help | --version
 
 Decodes METAR and SPECI aviation weather reports into plain Russian, one line per group.
@@ -20,6 +20,11 @@ window's search does.
 Options:
   --json                   one JSON object per report and line:
                            {"report": ..., "entries": [...], "notices": [...], "error": null}
+  --csv                    instead of the decoded text, one CSV row per METAR or SPECI
+                           with its values (see CSV below); not with --json
+  --date YYYY-MM-DD        the day the reports were received, which dates them: a report
+                           gives only the day of the month, and its date is the latest
+                           one with that day not after this one (default: today in UTC)
   --full                   the full-decoding mode, which also reads the groups that the
                            default mode leaves as written, and TAF forecasts (a report
                            that begins with TAF, or whose group after the issue time
@@ -53,6 +58,23 @@ With --station, first one JSON line per file and station
 {"station": ..., "found": true|false, "report": ... | null, "offset": ... | null}
 (offset: 0-based character offset of the code's first occurrence in the file's text,
 one character per line end), then the found report in the chosen form.
+
+CSV: a header row, then one row per METAR or SPECI in input order, RFC 4180 in UTF-8
+with CR LF line ends; a field is quoted only when it holds a comma, a quote or a line
+end, and a quote inside it is doubled. The fields, which the header row names in this
+order: station (as written); time (the UTC date and time of the observation, such as
+2026-12-15T18:30Z); type (METAR, SPECI or empty); wind_direction (degrees true),
+wind_variable (true or false), wind_speed and wind_gust (m/s to one decimal);
+visibility (the prevailing visibility in metres) and visibility_qualifier ("more" or
+"less" when the report says it is more or less than that); ceiling (metres: the lowest
+broken or overcast layer or vertical visibility); temperature and dew_point (degrees
+Celsius); pressure (QNH in hPa to one decimal); weather (the present-weather groups
+joined with spaces); report (the report's text). A field is empty where
+the report does not give its value. A report whose decoding stops has its row with the
+values read before the stop, its error on standard error. A NIL report and a forecast
+(a text that begins with TAF, and with --full any forecast) have no row. With
+--station, the found report's row stands alone, and a station not found is told on
+standard error.
 
 Exit status: 0 when every report decoded; 1 when a report stopped with an error or a
 station was not found; 2 for a usage error or a file that cannot be read.

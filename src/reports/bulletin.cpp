@@ -288,20 +288,28 @@ void BulletinSplitter::end_report() {
   report.offset = report_offset_;
   report.bulletin = bulletin_;
 
-  const StationField<TextView> station = station_field(report.text);
-  report.station = station.field;
+  const ReportOpening opening = read_opening(report.text);
+  report.station = opening.station;
   if (station_ && report.station != *station_) return;
+  report.nil = opening.nil;
+  on_report_(report);
+}
+
+ReportOpening read_opening(TextView text) {
+  text = trimmed_end(text.substr(0, find_close(text)));
+  const StationField<TextView> station = station_field(text);
+  ReportOpening opening{.station = station.field, .forecast = split_field(text).field == kTaf};
   // The station, perhaps one group (the time), then NIL and nothing else.
   if (station.rest) {
     const FieldSplit after = split_field(*station.rest);
     if (!after.rest) {
-      report.nil = after.field == kNil;
+      opening.nil = after.field == kNil;
     } else {
       const FieldSplit last = split_field(*after.rest);
-      report.nil = !last.rest && last.field == kNil;
+      opening.nil = !last.rest && last.field == kNil;
     }
   }
-  on_report_(report);
+  return opening;
 }
 
 void split_bulletin(TextView text, const BulletinReportHandler& on_report) {

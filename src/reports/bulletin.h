@@ -51,6 +51,18 @@ struct BulletinReport {
 
 using BulletinReportHandler = std::function<void(const BulletinReport& report)>;
 
+// How a report's text opens, read as the splitter reads the reports it hands over: its
+// station (as BulletinReport::station), whether its first word makes it a forecast (TAF),
+// and whether it says that no report was made (as BulletinReport::nil). For a report given
+// alone, not in a bulletin: as there, its first "=" closes it, and what follows is not read.
+// read_opening(U"METAR HLLT NIL=") is {U"HLLT", false, true}.
+struct ReportOpening {
+  TextView station;
+  bool forecast = false;
+  bool nil = false;
+};
+[[nodiscard]] ReportOpening read_opening(TextView text);
+
 // Reads a bulletin line by line and hands over each report once it is complete. Lines are
 // read as follows, after the characters of code 32 or below at either end are set aside:
 // - blank: skipped; a report before it stays open (bulletins sent with CR CR LF line ends
