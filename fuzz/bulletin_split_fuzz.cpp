@@ -25,6 +25,9 @@ bool starts_with_type_word(TextView text, TextView piece) {
   return false;
 }
 
+// Two units for a character that UTF-16 writes as a surrogate pair, else one.
+std::size_t utf16_units(char32_t c) { return c > 0xFFFF && c <= 0x10FFFF ? 2 : 1; }
+
 // A report as the split handed it over, kept past its handler.
 struct Kept {
   Text text;
@@ -40,18 +43,22 @@ Kept keep(const vorlaks::BulletinReport& r, std::size_t offset) {
   return {Text(r.text), Text(r.station), r.kind, r.nil, r.line, offset};
 }
 
-// The split for `station` alone, of the text's lines in UTF-16.
+// The split for `station` alone, of the text in UTF-16 as the file box holds it.
 std::vector<Kept> split_for(TextView station, TextView text) {
   std::vector<Kept> kept;
   vorlaks::BulletinSplitter splitter(
       [&](const vorlaks::BulletinReport& r) { kept.push_back(keep(r, r.offset)); }, station);
-  for (std::size_t end = 0; !text.empty(); text.remove_prefix(end + 1)) {
-    end = std::min(text.find(U'\n'), text.size());
-    splitter.take_line(vorlaks::to_file_text(text.substr(0, end)));
-    if (end == text.size()) break;
-  }
+  splitter.take_lines(vorlaks::to_file_text(text));
   splitter.finish();
   return kept;
+}
+
+// `text` with each character that ends a line in the file box (CR, U+2028, …) made "\n".
+Text with_line_feeds(Text text) {
+  for (char32_t& c : text) {
+    if (c <= 0xFFFF && vorlaks::is_line_end(static_cast<char16_t>(c))) c = U'\n';
+  }
+  return text;
 }
 
 }  // namespace
@@ -79,8 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TextView from = TextView(text).substr(r.offset);
     for (; counted < r.offset; ++counted) {
       line += text[counted] == U'\n' ? 1 : 0;
-      // Two units for a character that UTF-16 writes as a surrogate pair.
-      units += text[counted] > 0xFFFF && text[counted] <= 0x10FFFF ? 2 : 1;
+      units += utf16_units(text[counted]);
     }
     check(r.line == line, "the line is not the line of the offset", r.text);
 
@@ -92,11 +98,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     all.push_back(keep(r, units));
   });
 
-  // The station of the first report, and of the last.
+  // The station of the first report, and of the last, in the text as the file box holds
+  // it, where every line end it shows ends a line.
   if (all.empty()) return 0;
+  std::vector<Kept> whole;
+  units = 0;
+  counted = 0;
+  const Text lines = with_line_feeds(text);
+  vorlaks::split_bulletin(lines, [&](const vorlaks::BulletinReport& r) {
+    for (; counted < r.offset; ++counted) units += utf16_units(lines[counted]);
+    whole.push_back(keep(r, units));
+  });
   for (const Kept* report : {&all.front(), &all.back()}) {
     std::vector<Kept> expected;
-    for (const Kept& r : all) {
+    for (const Kept& r : whole) {
       if (r.station == report->station) expected.push_back(r);
     }
     check(split_for(report->station, text) == expected,

@@ -24,8 +24,11 @@ bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 template <typename View>
 bool is(View field, TextView word) {
-  return std::equal(field.begin(), field.end(), word.begin(), word.end(),
-                    [](auto unit, char32_t c) { return char32_t{unit} == c; });
+  if (field.size() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (char32_t{field[i]} != word[i]) return false;
+  }
+  return true;
 }
 
 template <typename View>
@@ -64,17 +67,18 @@ bool is_time_group(View field) {
   return field.size() == 7 && char32_t{field[6]} == U'Z' && all_digits(field.substr(0, 6));
 }
 
-// The second field of `line`, which has a space after its first; "" when there is none.
+// The second field of a line whose first is `first`; "" when there is none.
 template <typename View>
-View second_field(View line) {
-  const auto first = split_field(line);
+View second_field(const FieldSplitOf<View>& first) {
   return first.rest ? split_field(*first.rest).field : View{};
 }
 
-// TTAAii CCCC YYGGgg, then perhaps BBB: SAUS70 KWBC 060000, SPZZ40 KAWN 060015 RRB.
+// TTAAii CCCC YYGGgg, then perhaps BBB: SAUS70 KWBC 060000, SPZZ40 KAWN 060015 RRB. `first`
+// is the line's first field, as split_field gives it.
 template <typename View>
-bool is_heading(View line) {
-  const auto designator = split_field(line);
+bool is_heading(View line, const FieldSplitOf<View>& designator) {
+  // 18 characters, or 22 with a BBB: most lines are told by their length alone.
+  if (line.size() != 18 && line.size() != 22) return false;
   const View tt = designator.field;
   if (tt.size() != 6 || !is_capital(tt[0]) || !is_capital(tt[1]) || !is_capital(tt[2]) ||
       !is_capital(tt[3]) || !is_digit(tt[4]) || !is_digit(tt[5]) || !designator.rest) {
@@ -96,32 +100,33 @@ bool heads_forecasts(View heading) {
 }
 
 // A line the transmission adds: a sequence number such as 410, or ZCZC / NNNN, which open
-// and close a message.
+// and close a message; `first` is its first field.
 template <typename View>
-bool is_channel_line(View line) {
+bool is_channel_line(View line, View first) {
   if (line.size() == 3 && all_digits(line)) return true;
-  const View first = split_field(line).field;
   return is(first, U"ZCZC") || is(first, U"NNNN");
 }
 
 // The word a type line gives the reports after it; empty when `line` is no type line.
 template <typename View>
 TextView type_line_word(View line) {
+  // METAR, SPECI, TAF and TAF AMD or COR: other lines are told by their length alone.
+  if (line.size() != 3 && line.size() != 5 && line.size() != 7) return {};
   for (const TextView word : {kMetar, kSpeci, kTaf, kTafAmended, kTafCorrected}) {
     if (is(line, word)) return word;
   }
   return {};
 }
 
-// Whether a line ends the open report before it by starting one of its own: a type word
-// first, or a station code and then a time group or NIL. Continuation lines that are not
-// indented begin with groups such as A2965=, NOSIG= or RERA NOSIG=, never with these.
+// Whether a line whose first field is `first` ends the open report before it by starting
+// one of its own: a type word first, or a station code and then a time group or NIL.
+// Continuation lines that are not indented begin with groups such as A2965=, NOSIG= or
+// RERA NOSIG=, never with these.
 template <typename View>
-bool opens_report(View line) {
-  const View first = split_field(line).field;
-  if (is_type_word(first)) return true;
-  if (!is_station_code(first)) return false;
-  View second = second_field(line);
+bool opens_report(const FieldSplitOf<View>& first) {
+  if (is_type_word(first.field)) return true;
+  if (!is_station_code(first.field)) return false;
+  View second = second_field(first);
   second = second.substr(0, find_close(second));
   return is_time_group(second) || is(second, kNil);
 }
@@ -129,8 +134,7 @@ bool opens_report(View line) {
 // Whether a line with no report open before it starts one: its first field is a type word
 // or a station code. Anything else is free text (a title, a stray group).
 template <typename View>
-bool begins_report(View line) {
-  const View first = split_field(line).field;
+bool begins_report(View first) {
   return is_type_word(first) || is_station_code(first);
 }
 
@@ -184,36 +188,48 @@ BulletinSplitter::BulletinSplitter(BulletinReportHandler on_report)
 BulletinSplitter::BulletinSplitter(BulletinReportHandler on_report, TextView station)
     : on_report_(std::move(on_report)), station_(Text(station)) {}
 
-void BulletinSplitter::take_line(TextView line) { take(line); }
+void BulletinSplitter::take_line(TextView line) { take(line, find_close(line)); }
 
-void BulletinSplitter::take_line(FileTextView line) { take(line); }
+void BulletinSplitter::take_lines(FileTextView text) {
+  for (std::size_t start = 0;;) {
+    const std::size_t end = find_unit(text, start, [](char16_t unit) { return is_line_end(unit); });
+    const FileTextView line = text.substr(start, end - start);
+    take(line, find_close(line));
+    if (end == text.size()) return;
+    start = end + 1;
+  }
+}
 
 template <typename View>
-void BulletinSplitter::take(View line) {
+void BulletinSplitter::take(View line, std::size_t close) {
   ++line_;
   const std::size_t offset = next_offset_;
   next_offset_ += line.size() + 1;
-  take_piece(line, offset);
+  take_piece(line, offset, close);
 }
 
 void BulletinSplitter::finish() { end_report(); }
 
 template <typename View>
-void BulletinSplitter::take_piece(View piece, std::size_t offset) {
+void BulletinSplitter::take_piece(View piece, std::size_t offset, std::size_t piece_close) {
   // A line, and then what follows each "=" in it, until a piece closes no report.
   for (;;) {
     const View content = trimmed(piece);
     if (content.empty()) return;
-    const std::size_t content_offset =
-        offset + static_cast<std::size_t>(content.data() - piece.data());
-    if (is_heading(content)) {
+    const auto lead = static_cast<std::size_t>(content.data() - piece.data());
+    const std::size_t content_offset = offset + lead;
+    // A "=" is no blank, so it lies inside the content.
+    const std::size_t close = piece_close < piece.size() ? piece_close - lead : content.size();
+    // The first field, which most of the rules look at.
+    const FieldSplitOf<View> first = split_field(content);
+    if (is_heading(content, first)) {
       end_report();
       ++bulletin_;
       type_word_ = {};
       forecasts_ = heads_forecasts(content);
       return;
     }
-    if (is_channel_line(content)) {
+    if (is_channel_line(content, first.field)) {
       end_report();
       return;
     }
@@ -224,29 +240,28 @@ void BulletinSplitter::take_piece(View piece, std::size_t offset) {
       return;
     }
     const bool indented = char32_t{piece.front()} <= U' ';
-    const std::size_t close = find_close(content);
     const View before_close = content.substr(0, close);
-    if (open_ && (indented || !opens_report(content))) {
+    if (open_ && (indented || !opens_report(first))) {
       continue_report(before_close);
     } else {
       end_report();
-      // Its first field, a type word or a station code, holds no "=".
-      if (!begins_report(content)) return;
-      start_report(before_close, content_offset);
+      if (!begins_report(first.field)) return;
+      // Its first field, a type word or a station code, holds no "=": the part's too.
+      start_report(before_close, first.field, content_offset);
     }
     if (close == content.size()) return;
     end_report();
     piece = content.substr(close + 1);
     offset = content_offset + close + 1;
+    piece_close = find_close(piece);
   }
 }
 
 template <typename View>
-void BulletinSplitter::start_report(View part, std::size_t offset) {
+void BulletinSplitter::start_report(View part, View first, std::size_t offset) {
   open_ = true;
   report_line_ = line_;
   report_offset_ = offset;
-  const View first = split_field(part).field;
   const bool typed = is_type_word(first);
   if (typed) {
     kind_ = is(first, kTaf) ? ReportKind::kForecast : ReportKind::kObservation;
@@ -255,8 +270,11 @@ void BulletinSplitter::start_report(View part, std::size_t offset) {
   }
   if (station_) {
     // The type word in front is one of the words before the station, so the line alone
-    // tells the station unless it holds nothing else.
-    const StationField<View> station = station_field(trimmed_end(part));
+    // tells the station unless it holds nothing else; a first field that is no such word
+    // is the station.
+    const StationField<View> station = is_opening_word(first)
+                                           ? station_field(trimmed_end(part))
+                                           : StationField<View>{first, std::nullopt, false};
     copying_ = station.alone || may_be(station.field, *station_);
     if (!copying_) return;
   }

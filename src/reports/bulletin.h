@@ -91,22 +91,26 @@ class BulletinSplitter {
 
   // The next line of the text, without its line end.
   void take_line(TextView line);
-  // The same for a line of a file's text as the file box holds it (UTF-16), read where it
-  // lies: the rules look only at Latin letters, digits, spaces and "=", so its characters
-  // split as they would after conversion, and only the reports handed over are converted.
-  void take_line(FileTextView line);
+  // The next lines of a file's text as the file box holds it (UTF-16), read where they lie:
+  // every unit that `is_line_end` tells ends a line, and the text's end ends the last one (a
+  // paragraph of the box). The rules look only at Latin letters, digits, spaces and "=", so
+  // the characters split as they would after conversion, and only the reports handed over
+  // are converted.
+  void take_lines(FileTextView text);
 
   // The end of the text: hands over the report still open, cut by the end.
   void finish();
 
  private:
+  // `close` is where the line's first "=" stands, or its size when it has none.
   template <typename View>
-  void take(View line);
+  void take(View line, std::size_t close);
   template <typename View>
-  void take_piece(View piece, std::size_t offset);
-  // Both are given the line's content up to its "=", if it has one.
+  void take_piece(View piece, std::size_t offset, std::size_t piece_close);
+  // Both are given the line's content up to its "=", if it has one; `first` is its first
+  // field.
   template <typename View>
-  void start_report(View part, std::size_t offset);
+  void start_report(View part, View first, std::size_t offset);
   template <typename View>
   void continue_report(View part);
   void end_report();

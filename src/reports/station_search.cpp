@@ -126,13 +126,7 @@ void find_station_reports(const Paragraphs& paragraphs, TextView station,
   if (station.empty()) return;
   BulletinSplitter splitter(on_report, station);
   for (std::optional<FileTextView> paragraph = paragraphs(); paragraph; paragraph = paragraphs()) {
-    const FileTextView text = *paragraph;
-    for (std::size_t start = 0;;) {
-      const std::size_t end = line_end(text, start);
-      splitter.take_line(text.substr(start, end - start));
-      if (end == text.size()) break;
-      start = end + 1;
-    }
+    splitter.take_lines(*paragraph);
   }
   splitter.finish();
 }

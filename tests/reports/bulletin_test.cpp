@@ -134,17 +134,13 @@ TEST(BulletinSplitter, SplitsABulletinIntoItsReports) {
   }
 }
 
-// `text` split for `station` alone, its lines given as the file box holds them (UTF-16), so
-// that offsets count UTF-16 units.
+// `text` split for `station` alone, given as the file box holds it (UTF-16), so that offsets
+// count UTF-16 units.
 std::vector<std::string> split_for(TextView station, TextView text) {
   std::vector<std::string> reports;
   BulletinSplitter splitter([&](const BulletinReport& r) { reports.push_back(describe(r)); },
                             station);
-  for (std::size_t end = 0; !text.empty(); text.remove_prefix(end + 1)) {
-    end = std::min(text.find(U'\n'), text.size());
-    splitter.take_line(to_file_text(text.substr(0, end)));
-    if (end == text.size()) break;
-  }
+  splitter.take_lines(to_file_text(text));
   splitter.finish();
   return reports;
 }
@@ -299,6 +295,7 @@ constexpr DataBulletin kDataBulletins[] = {
     {"assembled_usa_canada.txt", 125},
     {"real_metpy_sao_20200106_00z_part1.txt", 154},
     {"real_metpy_sao_20200106_00z_part2.txt", 142},
+    {"assembled_wsss_day.txt", 22},
 };
 
 struct OwnedReport {
