@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
+  # The chart window; Qt Charts' CMake files ask for Qt OpenGL's, which its package leaves out.
+  qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libcsv-dev
   clang libclang-rt-14-dev clang-format

@@ -1,5 +1,5 @@
-// The modal boxes and the file-open dialog of the window, behind one small interface so
-// that tests can answer them.
+// The modal boxes and the file dialogs of the window, behind one small interface so that
+// tests can answer them.
 #pragma once
 
 #include <QString>
@@ -22,6 +22,10 @@ class Dialogs {
 
   // The file-open dialog: the chosen file's full name, or nothing when it was cancelled.
   virtual std::optional<QString> openFileName() = 0;
+
+  // The dialog that saves a PNG picture, offering `suggested` as the name: the chosen
+  // file's full name, or nothing when it was cancelled.
+  virtual std::optional<QString> saveFileName(const QString& suggested) = 0;
 };
 
 // The real boxes: QMessageBox captioned "Vorlaks" with one "OK" button that Enter and Esc
@@ -34,6 +38,8 @@ class SystemDialogs final : public Dialogs {
   void message(const QString& text) override;
   void error(const QString& text) override;
   std::optional<QString> openFileName() override;
+  // Stands over the window the user is in: the chart window whose button asked for it.
+  std::optional<QString> saveFileName(const QString& suggested) override;
 
  private:
   QWidget* owner_;

@@ -15,6 +15,10 @@ class QTextDocument;
 // leaves `document` empty then, as it does when it throws.
 [[nodiscard]] std::optional<QString> loadReportFile(QTextDocument& document, const QString& path);
 
+// The text of `document` as it stands, a paragraph at a time, each copied out of the box when
+// it is asked for: how the station search and the chart read the box.
+[[nodiscard]] vorlaks::Paragraphs paragraphsOf(const QTextDocument& document);
+
 // The station search over the text of `document` as it stands, read a paragraph at a time;
 // the found position is one of `document`.
 [[nodiscard]] std::optional<vorlaks::FoundReport> findStation(const QTextDocument& document,

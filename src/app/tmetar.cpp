@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/chart_window.h"
 #include "app/file_box_text.h"
 #include "decoder/failure.h"
 #include "decoder/group_list.h"
@@ -162,13 +163,21 @@ TMetar::TMetar(std::unique_ptr<Dialogs> dialogs) : dialogs_(std::move(dialogs)) 
   connect(fullDecoding_, &QAction::toggled, this,
           [](bool on) { settings().setValue(kFullDecodingKey, on); });
   addAction(fullDecoding_);
+
+  // A station's weather over time, in a window of its own.
+  auto* chart = new QAction(QStringLiteral("График"), this);
+  chart->setObjectName(QStringLiteral("chart"));
+  chart->setShortcut(QKeySequence(Qt::Key_F3));
+  connect(chart, &QAction::triggered, this, &TMetar::showChart);
+  addAction(chart);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 
   resize(kClientWidth, kClientHeight);
   centreOnScreen(*this);
 }
 
-TMetar::~TMetar() = default;
+// The chart window goes first: it reads the file box and answers through the dialogs.
+TMetar::~TMetar() { delete chart_; }
 
 void TMetar::loadFile(const QString& path) {
   guarded([&] {
@@ -228,6 +237,25 @@ void TMetar::BtDecodeClick() {
     Sv->setPlainText(listText(groups));
     if (outcome.error) showError(toQString(*outcome.error));
   });
+}
+
+void TMetar::showChart() {
+  guarded([&] {
+    const QString code = ICAO->text();
+    if (code.isEmpty()) return;
+    if (chart_ == nullptr) chart_ = new ChartWindow(*Fl->document(), *dialogs_, this);
+    if (!chart_->showStation(code, referenceDate(), localeDecimalSeparator())) {
+      dialogs_->message(QStringLiteral("Сводок станции %1 в файле нет.").arg(code));
+      return;
+    }
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+  });
+}
+
+std::chrono::sys_days TMetar::referenceDate() {
+  return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
 }
 
 void TMetar::showAbout() {

@@ -2,11 +2,14 @@
 // the three buttons whose click handlers are the whole program.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 
 #include "app/dialogs.h"
 
+class ChartWindow;
 class QAction;
 class QLineEdit;
 class QPlainTextEdit;
@@ -35,8 +38,14 @@ class TMetar : public QWidget {
   // Click of "Сводка": the decoding pass over `Metar`, one line per group in `Sv`.
   void BtDecodeClick();
 
+  // "График" (F3): the chart window for the station in `ICAO`, over its reports in the file
+  // box; a station without reports there is told in the message box.
+  void showChart();
+
  private:
   void showAbout();
+  // The day the file box's reports were received, which dates them: today in UTC.
+  [[nodiscard]] static std::chrono::sys_days referenceDate();
   void showError(const QString& message);
   // Runs one handler; whatever it throws is shown in the error box and goes no further.
   template <typename Work>
@@ -46,6 +55,8 @@ class TMetar : public QWidget {
   // "Полная расшифровка": checked, "Сводка" decodes in the full-decoding mode. Remembered
   // between runs in the user's settings.
   QAction* fullDecoding_;
+  // Made on first use; a window of its own that lives as long as this one.
+  QPointer<ChartWindow> chart_;
 
   QPlainTextEdit* Fl;
   QPushButton* BtOpen;

@@ -1,5 +1,5 @@
 // Dialogs that a test answers: each box is written to a log, with what the output box
-// showed at that moment, and the file dialog gives a prepared answer.
+// showed at that moment, and the file dialogs give prepared answers.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -21,11 +21,18 @@ class FakeDialogs final : public Dialogs {
     return answer;
   }
 
+  std::optional<QString> saveFileName(const QString& suggested) override {
+    savesSuggested << suggested;
+    return saveAnswer;
+  }
+
   QStringList boxes;        // "message: …" or "error: …", in the order shown
   QStringList outputAtBox;  // the output box's text when each box was shown
   int fileDialogs = 0;
-  std::optional<QString> answer;   // the file dialog's answer; nothing means cancelled
-  std::optional<QString> failure;  // makes the file dialog throw with this message
+  std::optional<QString> answer;      // the file dialog's answer; nothing means cancelled
+  std::optional<QString> failure;     // makes the file dialog throw with this message
+  QStringList savesSuggested;         // the name each save dialog offered
+  std::optional<QString> saveAnswer;  // the save dialog's answer; nothing means cancelled
   QPointer<QPlainTextEdit> output;
 
  private:
