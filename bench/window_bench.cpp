@@ -105,22 +105,31 @@ void BM_WindowLoadsFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowLoadsFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
+// A shown window holding the file; nothing, and the benchmark skipped, when the file could
+// not be made or loaded.
+std::unique_ptr<Window> windowWithFile(benchmark::State& state) {
+  const BulletinFile& file = bulletin_file();
+  if (file.path().empty()) {
+    state.SkipWithError("corpus not found or bulletin file not written");
+    return nullptr;
+  }
+  auto window = std::make_unique<Window>();
+  window->window.loadFile(filePath(file));
+  if (!window->boxes.isEmpty()) {
+    state.SkipWithError(window->boxes.front().toStdString().c_str());
+    return nullptr;
+  }
+  return window;
+}
+
 // Finds the last report `state.iterations()` times in a window holding the file; before
 // each search, outside the timing, the file box is at its beginning, the report box is
 // empty, and `prepare` has had its say.
 template <typename Prepare>
 void findStationNearEnd(benchmark::State& state, const Prepare& prepare) {
-  const BulletinFile& file = bulletin_file();
-  if (file.path().empty()) {
-    state.SkipWithError("corpus not found or bulletin file not written");
-    return;
-  }
-  Window window;
-  window.window.loadFile(filePath(file));
-  if (!window.boxes.isEmpty()) {
-    state.SkipWithError(window.boxes.front().toStdString().c_str());
-    return;
-  }
+  const std::unique_ptr<Window> shown = windowWithFile(state);
+  if (!shown) return;
+  Window& window = *shown;
   window.icao->setText(QString::fromUtf8(bench::kLastStation));
   const QString expected = QString::fromUtf8(bench::kLastReport);
   for (auto _ : state) {
@@ -144,7 +153,7 @@ void findStationNearEnd(benchmark::State& state, const Prepare& prepare) {
       return;
     }
   }
-  state.counters["file_MB"] = static_cast<double>(file.bytes()) / bench::kMegabyte;
+  state.counters["file_MB"] = static_cast<double>(bulletin_file().bytes()) / bench::kMegabyte;
 }
 
 // The first search after opening the file.
@@ -174,13 +183,9 @@ BENCHMARK(BM_WindowFindsStationAfterTyping)
 // minutes in the corpus that the file repeats), opened with F3 in a window holding the file:
 // from the key to the charts drawn.
 void BM_WindowOpensChart(benchmark::State& state) {
-  const BulletinFile& file = bulletin_file();
-  if (file.path().empty()) {
-    state.SkipWithError("corpus not found or bulletin file not written");
-    return;
-  }
-  Window window;
-  window.window.loadFile(filePath(file));
+  const std::unique_ptr<Window> shown = windowWithFile(state);
+  if (!shown) return;
+  Window& window = *shown;
   window.icao->setText(QStringLiteral("WSSS"));
   std::size_t points = 0;
   for (auto _ : state) {
@@ -200,7 +205,7 @@ void BM_WindowOpensChart(benchmark::State& state) {
     }
     points = chart->observations().size();
   }
-  state.counters["file_MB"] = static_cast<double>(file.bytes()) / bench::kMegabyte;
+  state.counters["file_MB"] = static_cast<double>(bulletin_file().bytes()) / bench::kMegabyte;
   state.counters["reports"] = static_cast<double>(points);
 }
 BENCHMARK(BM_WindowOpensChart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -316,21 +316,20 @@ void ChartWindow::draw() {
               1, {0, 10});
   temperatureAxis_->setRange(coldest, warmest);
   temperatureAxis_->applyNiceNumbers();
-  const auto [calm, strongest] = rangeOf(observations_,
-                                         [](const Observation& o) {
-                                           return std::array{o.windSpeed, o.windGust};
-                                         },
-                                         0, {0, 10});
-  (void)calm;
+  const double strongest = rangeOf(observations_,
+                                   [](const Observation& o) {
+                                     return std::array{o.windSpeed, o.windGust};
+                                   },
+                                   0, {0, 10})
+                               .second;
   speedAxis_->setRange(0, std::max(strongest + 1, 5.0));
   speedAxis_->applyNiceNumbers();
-  const auto [nearest, farthest] =
-      rangeOf(observations_,
-              [](const Observation& o) {
-                return std::array{asDouble(o.visibility), asDouble(o.ceiling)};
-              },
-              0, {kLowestDistance, kHighestDistance});
-  (void)nearest;
+  const double farthest = rangeOf(observations_,
+                                  [](const Observation& o) {
+                                    return std::array{asDouble(o.visibility), asDouble(o.ceiling)};
+                                  },
+                                  0, {kLowestDistance, kHighestDistance})
+                              .second;
   // Twice the farthest, so that a visibility of 10 km or more stands clear of the top.
   distanceAxis_->setRange(kLowestDistance, std::max(2 * farthest, kHighestDistance));
   const auto [lowest, highest] = rangeOf(

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "paragraphs.h"
 #include "reports/encoding.h"
 #include "reports/report_file.h"
 #include "reports/report_text.h"
@@ -194,17 +195,9 @@ TEST(BulletinSplitter, FindsAStationsReportsInTheFileBoxsParagraphs) {
       u"SAXX31 XXXX 121000\u2028METAR\u2029ABCD 121030Z 1\u2028     2=\u2029EFGH 121030Z 3=\r"
       u"ABCD 121100Z 4=";
   const auto found = [text](TextView station) {
-    std::optional<FileTextView> rest = text;
     std::vector<std::string> reports;
-    find_station_reports(
-        [&rest]() -> std::optional<FileTextView> {
-          if (!rest) return std::nullopt;
-          const FileTextView paragraph = rest->substr(0, rest->find(u'\u2029'));
-          rest = paragraph.size() < rest->size() ? std::optional(rest->substr(paragraph.size() + 1))
-                                                 : std::nullopt;
-          return paragraph;
-        },
-        station, [&](const BulletinReport& r) { reports.push_back(describe(r)); });
+    find_station_reports(paragraphs_of(text), station,
+                         [&](const BulletinReport& r) { reports.push_back(describe(r)); });
     return reports;
   };
   EXPECT_EQ(found(U"ABCD"), (std::vector<std::string>{"3:25 ABCD | METAR ABCD 121030Z 1 2",
