@@ -76,6 +76,10 @@ values read before the stop, its error on standard error. A NIL report and a for
 --station, the found report's row stands alone, and a station not found is told on
 standard error.
 
+Chart: the window (vorlaks) charts a station's reports in its file box over time (F3,
+"График"): temperature and dew point, wind and gusts with the direction, visibility and
+ceiling, QNH, on one time axis in UTC. The rows of --csv hold the same values.
+
 Exit status: 0 when every report decoded; 1 when a report stopped with an error or a
 station was not found; 2 for a usage error or a file that cannot be read.
 )";
