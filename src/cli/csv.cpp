@@ -100,7 +100,10 @@ void put_csv_row(Output& out, TextView station, const ReportValues& values, Text
   out.put(",");
   put_optional(out, values.visibility.metres);
   out.put(",");
-  out.put(bound_name(values.visibility.bound));
+  // The name of no bound is an empty view without characters to copy.
+  if (const std::string_view bound = bound_name(values.visibility.bound); !bound.empty()) {
+    out.put(bound);
+  }
   out.put(",");
   put_optional(out, ceiling(values));
   out.put(",");
