@@ -1,6 +1,6 @@
 // The command line as separate processes, their output thrown away, wall time per run:
-// - every report of reports.txt piped into `vorlaks-decode` (plain and --json); goal: under
-//   0.5 s per run;
+// - every report of reports.txt piped into `vorlaks-decode` (plain, --json and --csv); goal:
+//   under 0.5 s per run, and --csv at least as fast as --json;
 // - a 100 MB bulletin file decoded whole (`--file`, plain and --json); goals: at least
 //   400,000 reports per second for the whole process, under 64 MB resident at its peak;
 // - every forecast of tafs.txt piped into `vorlaks-decode --full --json`; goal: at least
@@ -214,8 +214,11 @@ BENCHMARK(BM_CliForecastsFullJson)->Unit(benchmark::kMillisecond)->UseManualTime
 void BM_CliCorpusPlain(benchmark::State& state) { run_corpus(state, {}); }
 void BM_CliCorpusJson(benchmark::State& state) { run_corpus(state, {"--json"}); }
 
+void BM_CliCorpusCsv(benchmark::State& state) { run_corpus(state, {"--csv"}); }
+
 BENCHMARK(BM_CliCorpusPlain)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_CliCorpusJson)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_CliCorpusCsv)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 // The same in the full-decoding mode: its stages on top of the default ones.
 void BM_CliCorpusFullJson(benchmark::State& state) { run_corpus(state, {"--full", "--json"}); }

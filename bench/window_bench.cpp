@@ -1,12 +1,12 @@
 // The window with a large bulletin file (the one of bulletin_file.h): opening it into the
-// file box, and finding the station of its very last report. Each is timed up to the
-// moment the window has handled every event that the action left behind (layout, scroll
+// file box, finding the station of its very last report, and charting a station. Each is timed up
+// to the moment the window has handled every event that the action left behind (layout, scroll
 // bars, painting), so the figure is how long the window stays unresponsive. The window is
 // shown, on the offscreen platform unless QT_QPA_PLATFORM names another.
 //
 // Goals on a 100 MB file: load under 0.6 s with a peak of resident memory under 3 times the
 // file size; a station near the end found under 0.05 s, and under 0.1 s right after the user
-// has typed into the file box.
+// has typed into the file box; the chart of a station with 10,000 reports open within 0.5 s.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/chart_window.h"
 #include "app/dialogs.h"
 #include "app/tmetar.h"
 #include "bulletin_file.h"
@@ -38,6 +39,7 @@ class SilentDialogs final : public Dialogs {
   void error(const QString& text) override { boxes_ << QStringLiteral("error: ") + text; }
   std::optional<QString> openFileName() override { return std::nullopt; }
   std::optional<QString> askText(const QString&, const QString&) override { return std::nullopt; }
+  std::optional<QString> saveFileName(const QString&) override { return std::nullopt; }
 
  private:
   QStringList& boxes_;
@@ -104,22 +106,31 @@ void BM_WindowLoadsFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowLoadsFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
+// A shown window holding the file; nothing, and the benchmark skipped, when the file could
+// not be made or loaded.
+std::unique_ptr<Window> windowWithFile(benchmark::State& state) {
+  const BulletinFile& file = bulletin_file();
+  if (file.path().empty()) {
+    state.SkipWithError("corpus not found or bulletin file not written");
+    return nullptr;
+  }
+  auto window = std::make_unique<Window>();
+  window->window.loadFile(filePath(file));
+  if (!window->boxes.isEmpty()) {
+    state.SkipWithError(window->boxes.front().toStdString().c_str());
+    return nullptr;
+  }
+  return window;
+}
+
 // Finds the last report `state.iterations()` times in a window holding the file; before
 // each search, outside the timing, the file box is at its beginning, the report box is
 // empty, and `prepare` has had its say.
 template <typename Prepare>
 void findStationNearEnd(benchmark::State& state, const Prepare& prepare) {
-  const BulletinFile& file = bulletin_file();
-  if (file.path().empty()) {
-    state.SkipWithError("corpus not found or bulletin file not written");
-    return;
-  }
-  Window window;
-  window.window.loadFile(filePath(file));
-  if (!window.boxes.isEmpty()) {
-    state.SkipWithError(window.boxes.front().toStdString().c_str());
-    return;
-  }
+  const std::unique_ptr<Window> shown = windowWithFile(state);
+  if (!shown) return;
+  Window& window = *shown;
   window.icao->setText(QString::fromUtf8(bench::kLastStation));
   const QString expected = QString::fromUtf8(bench::kLastReport);
   for (auto _ : state) {
@@ -143,7 +154,7 @@ void findStationNearEnd(benchmark::State& state, const Prepare& prepare) {
       return;
     }
   }
-  state.counters["file_MB"] = static_cast<double>(file.bytes()) / bench::kMegabyte;
+  state.counters["file_MB"] = static_cast<double>(bulletin_file().bytes()) / bench::kMegabyte;
 }
 
 // The first search after opening the file.
@@ -168,6 +179,37 @@ BENCHMARK(BM_WindowFindsStationAfterTyping)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
+
+// The chart of a station with over ten thousand reports in the file (WSSS, logged every few
+// minutes in the corpus that the file repeats), opened with F3 in a window holding the file:
+// from the key to the charts drawn.
+void BM_WindowOpensChart(benchmark::State& state) {
+  const std::unique_ptr<Window> shown = windowWithFile(state);
+  if (!shown) return;
+  Window& window = *shown;
+  window.icao->setText(QStringLiteral("WSSS"));
+  std::size_t points = 0;
+  for (auto _ : state) {
+    // A fresh chart window each time: the first chart opened, not one redrawn.
+    delete window.window.findChild<ChartWindow*>();
+    Window::settle();
+
+    const auto start = Clock::now();
+    window.window.showChart();
+    Window::settle();
+    const auto stop = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+    const auto* chart = window.window.findChild<ChartWindow*>();
+    if (!window.boxes.isEmpty() || chart == nullptr || !chart->isVisible()) {
+      state.SkipWithError("the chart did not open");
+      return;
+    }
+    points = chart->observations().size();
+  }
+  state.counters["file_MB"] = static_cast<double>(bulletin_file().bytes()) / bench::kMegabyte;
+  state.counters["reports"] = static_cast<double>(points);
+}
+BENCHMARK(BM_WindowOpensChart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 

@@ -83,8 +83,9 @@ if(TARGET vorlaks)
   string(CONCAT CPACK_PACKAGE_DESCRIPTION
       "Vorlaks turns METAR and SPECI aviation weather reports into plain Russian\n"
       "sentences, one line per group, and finds a station's report in bulletin\n"
-      "files. The package holds the window (vorlaks) and the command-line decoder\n"
-      "(vorlaks-decode) for scripts and batch work.")
+      "files. The package holds the window (vorlaks), which also charts a station's\n"
+      "weather over time, and the command-line decoder (vorlaks-decode) for scripts\n"
+      "and batch work, which also writes CSV.")
   # The standard dialogs speak the user's language with Qt's own translations.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 else()

@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
+  # The chart window; Qt Charts' CMake files ask for Qt OpenGL's, which its package leaves out.
+  qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev libcsv-dev
   libhowardhinnant-date-dev tzdata
   libcurl4-openssl-dev libcpp-httplib-dev openssl
   clang libclang-rt-14-dev clang-format

@@ -1,5 +1,6 @@
 #include "app/dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -60,4 +61,17 @@ std::optional<QString> SystemDialogs::askText(const QString& prompt, const QStri
   dialog.resize(480, dialog.sizeHint().height());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
+}
+
+std::optional<QString> SystemDialogs::saveFileName(const QString& suggested) {
+  QWidget* const over = QApplication::activeWindow();
+  QFileDialog dialog(over != nullptr ? over : owner_);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({QStringLiteral("Рисунок PNG (*.png)")});
+  dialog.setDefaultSuffix(QStringLiteral("png"));
+  dialog.selectFile(suggested);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return std::nullopt;
+  return files.first();
 }

@@ -1,4 +1,4 @@
-// The modal boxes, the file-open dialog and the one-line question of the window, behind one small
+// The modal boxes, the file dialogs and the one-line question of the window, behind one small
 // interface so that tests can answer them.
 #pragma once
 
@@ -26,6 +26,10 @@ class Dialogs {
   // A line of text asked for with `prompt`, `current` offered: what was confirmed, or
   // nothing when it was cancelled.
   virtual std::optional<QString> askText(const QString& prompt, const QString& current) = 0;
+
+  // The dialog that saves a PNG picture, offering `suggested` as the name: the chosen
+  // file's full name, or nothing when it was cancelled.
+  virtual std::optional<QString> saveFileName(const QString& suggested) = 0;
 };
 
 // The real boxes: QMessageBox captioned "Vorlaks" with one "OK" button that Enter and Esc
@@ -40,6 +44,8 @@ class SystemDialogs final : public Dialogs {
   void error(const QString& text) override;
   std::optional<QString> openFileName() override;
   std::optional<QString> askText(const QString& prompt, const QString& current) override;
+  // Stands over the window the user is in: the chart window whose button asked for it.
+  std::optional<QString> saveFileName(const QString& suggested) override;
 
  private:
   QWidget* owner_;

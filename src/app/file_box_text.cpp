@@ -93,16 +93,17 @@ void showReportText(QTextDocument& document, vorlaks::FileTextView text) {
   }
 }
 
+vorlaks::Paragraphs paragraphsOf(const QTextDocument& document) {
+  return [block = document.begin(),
+          paragraph = QString()]() mutable -> std::optional<vorlaks::FileTextView> {
+    if (!block.isValid()) return std::nullopt;
+    paragraph = block.text();
+    block = block.next();
+    return view(paragraph);
+  };
+}
+
 std::optional<vorlaks::FoundReport> findStation(const QTextDocument& document,
                                                 const QString& code) {
-  QTextBlock block = document.begin();
-  QString paragraph;
-  return vorlaks::find_station(
-      [&]() -> std::optional<vorlaks::FileTextView> {
-        if (!block.isValid()) return std::nullopt;
-        paragraph = block.text();
-        block = block.next();
-        return view(paragraph);
-      },
-      view(code));
+  return vorlaks::find_station(paragraphsOf(document), view(code));
 }

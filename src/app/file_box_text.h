@@ -20,6 +20,10 @@ class QTextDocument;
 // text replaced, as a loaded file goes in: as one edit that cannot be undone.
 void showReportText(QTextDocument& document, vorlaks::FileTextView text);
 
+// The text of `document` as it stands, a paragraph at a time, each copied out of the box when
+// it is asked for: how the station search and the chart read the box.
+[[nodiscard]] vorlaks::Paragraphs paragraphsOf(const QTextDocument& document);
+
 // The station search over the text of `document` as it stands, read a paragraph at a time;
 // the found position is one of `document`.
 [[nodiscard]] std::optional<vorlaks::FoundReport> findStation(const QTextDocument& document,

@@ -21,6 +21,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/chart_window.h"
 #include "app/file_box_text.h"
 #include "decoder/failure.h"
 #include "decoder/group_list.h"
@@ -167,6 +168,9 @@ TMetar::TMetar(std::unique_ptr<Dialogs> dialogs) : dialogs_(std::move(dialogs)) 
   fullDecoding_->setChecked(settings().value(kFullDecodingKey, false).toBool());
   connect(fullDecoding_, &QAction::toggled, this,
           [](bool on) { settings().setValue(kFullDecodingKey, on); });
+  // A station's weather over time, in a window of its own.
+  connect(addWindowAction(QStringLiteral("График"), "chart", Qt::Key_F3), &QAction::triggered, this,
+          &TMetar::showChart);
   // One key from a station code to its decoded weather.
   connect(addWindowAction(QStringLiteral("Загрузить из сети"), "fetch", Qt::Key_F5),
           &QAction::triggered, this, &TMetar::fetchStation);
@@ -186,7 +190,9 @@ TMetar::TMetar(std::unique_ptr<Dialogs> dialogs) : dialogs_(std::move(dialogs)) 
   centreOnScreen(*this);
 }
 
+// The chart window goes first: it reads the file box and answers through the dialogs.
 TMetar::~TMetar() {
+  delete chart_;
   // A fetch still under way ends unseen.
   if (stationFetch_->running()) QApplication::restoreOverrideCursor();
 }
@@ -394,6 +400,25 @@ void TMetar::chooseSource() {
     }
     settings().setValue(kSourceKey, QString::fromStdString(*checked));
   });
+}
+
+void TMetar::showChart() {
+  guarded([&] {
+    const QString code = ICAO->text();
+    if (code.isEmpty()) return;
+    if (chart_ == nullptr) chart_ = new ChartWindow(*Fl->document(), *dialogs_, this);
+    if (!chart_->showStation(code, referenceDate(), localeDecimalSeparator())) {
+      dialogs_->message(QStringLiteral("Сводок станции %1 в файле нет.").arg(code));
+      return;
+    }
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+  });
+}
+
+std::chrono::sys_days TMetar::referenceDate() {
+  return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
 }
 
 void TMetar::showAbout() {

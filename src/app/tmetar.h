@@ -2,7 +2,9 @@
 // the three buttons whose click handlers are the whole program.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include "app/station_fetch.h"
 #include "decoder/values.h"
 
+class ChartWindow;
 class QAction;
 class QPoint;
 class QLineEdit;
@@ -49,6 +52,9 @@ class TMetar : public QWidget {
   void showFetched(const StationAnswers& answers);
   // "Источник данных…": asks for the source's address and remembers it.
   void chooseSource();
+  // "График" (F3): the chart window for the station in `ICAO`, over its reports in the file
+  // box; a station without reports there is told in the message box.
+  void showChart();
 
  private:
   // An action of the window: in the form's context menu and after each box's own, with its
@@ -59,6 +65,8 @@ class TMetar : public QWidget {
   // The pass of "Сводка"; the time group as written, when a report (not a forecast) was read.
   std::optional<vorlaks::ObservationTime> decodeMetar();
   void showAbout();
+  // The day the file box's reports were received, which dates them: today in UTC.
+  [[nodiscard]] static std::chrono::sys_days referenceDate();
   void showError(const QString& message);
   // Runs one handler; whatever it throws is shown in the error box and goes no further.
   template <typename Work>
@@ -69,6 +77,8 @@ class TMetar : public QWidget {
   // between runs in the user's settings.
   QAction* fullDecoding_;
   StationFetch* stationFetch_;
+  // Made on first use; a window of its own that lives as long as this one.
+  QPointer<ChartWindow> chart_;
 
   QPlainTextEdit* Fl;
   QPushButton* BtOpen;

@@ -4,9 +4,9 @@
 namespace vorlaks::cli {
 
 inline constexpr const char* kHelp =
-    R"(Usage: vorlaks-decode [--json] [--full] [--decimal-separator C] [REPORT ...]
-       vorlaks-decode [--json] [--full] [--decimal-separator C] --file PATH [--file PATH ...] [--station CODE ...]
-       vorlaks-decode [--json] [--full] [--decimal-separator C] --fetch CODE [--fetch CODE ...] [--hours N] [--source URL] [--timeout S]
+    R"(Usage: vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] [--date YYYY-MM-DD] [REPORT ...]
+       vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] [--date YYYY-MM-DD] --file PATH [--file PATH ...] [--station CODE ...]
+       vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] --fetch CODE [--fetch CODE ...] [--hours N] [--source URL] [--timeout S]
        vorlaks-decode --help | --version
 
 Decodes METAR and SPECI aviation weather reports into plain Russian, one line per group.
@@ -24,6 +24,12 @@ every report of its last hours, as a weather data source answers them.
 Options:
   --json                   one JSON object per report and line:
                            {"report": ..., "entries": [...], "notices": [...], "error": null}
+  --csv                    instead of the decoded text, one CSV row per METAR or SPECI
+                           with its values (see CSV below); not with --json
+  --date YYYY-MM-DD        the day the reports were received, which dates them: a report
+                           gives only the day of the month, and its date is the latest
+                           one with that day not after this one (default: today in UTC;
+                           fetched reports are dated by their answer, so not with --fetch)
   --full                   the full-decoding mode, which also reads the groups that the
                            default mode leaves as written, and TAF forecasts (a report
                            that begins with TAF, or whose group after the issue time
@@ -93,6 +99,27 @@ report. With --json each object also has "station", "file" (the URL asked, witho
 credentials), "line" and "offset" (within the answer), "fetched" (the UTC time of the
 answer, ISO 8601), "cached" (true when the report comes from a saved copy) and
 "age_minutes" (null for a forecast).
+
+CSV: a header row, then one row per METAR or SPECI in input order, RFC 4180 in UTF-8
+with CR LF line ends; a field is quoted only when it holds a comma, a quote or a line
+end, and a quote inside it is doubled. The fields, which the header row names in this
+order: station (as written); time (the UTC date and time of the observation, such as
+2026-12-15T18:30Z); type (METAR, SPECI or empty); wind_direction (degrees true),
+wind_variable (true or false), wind_speed and wind_gust (m/s to one decimal);
+visibility (the prevailing visibility in metres) and visibility_qualifier ("more" or
+"less" when the report says it is more or less than that); ceiling (metres: the lowest
+broken or overcast layer or vertical visibility); temperature and dew_point (degrees
+Celsius); pressure (QNH in hPa to one decimal); weather (the present-weather groups
+joined with spaces); report (the report's text). A field is empty where
+the report does not give its value. A report whose decoding stops has its row with the
+values read before the stop, its error on standard error. A NIL report and a forecast
+(a text that begins with TAF, and with --full any forecast) have no row. With
+--station, the found report's row stands alone, and a station not found is told on
+standard error.
+
+Chart: the window (vorlaks) charts a station's reports in its file box over time (F3,
+"График"): temperature and dew point, wind and gusts with the direction, visibility and
+ceiling, QNH, on one time axis in UTC. The rows of --csv hold the same values.
 
 Exit status: 0 when every report decoded, and with --fetch when every code gave reports
 (a saved copy shown for a failed request counts); 1 when a report stopped with an error,

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/fetch_runner.h"
@@ -25,6 +26,8 @@ using vorlaks::cli::kCannotRun;
 
 struct Options {
   bool json = false;
+  bool csv = false;
+  std::string date;
   bool full = false;
   std::string decimal_separator;
   std::vector<std::string> reports;
@@ -42,6 +45,28 @@ char32_t locale_decimal_separator() {
   const Text point = vorlaks::decode_text(std::localeconv()->decimal_point);
   std::setlocale(LC_NUMERIC, "C");
   return point.size() == 1 ? point.front() : U'.';
+}
+
+// A date written YYYY-MM-DD that the calendar has: "2026-12-15"; nothing for anything else.
+std::optional<std::chrono::sys_days> read_date(std::string_view text) {
+  const auto digits = [&](std::size_t from, std::size_t count) -> std::optional<int> {
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return std::nullopt;
+      value = value * 10 + (text[i] - '0');
+    }
+    return value;
+  };
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const std::optional<int> year = digits(0, 4);
+  const std::optional<int> month = digits(5, 2);
+  const std::optional<int> day = digits(8, 2);
+  if (!year || !month || !day) return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year(*year),
+                                         std::chrono::month(static_cast<unsigned>(*month)),
+                                         std::chrono::day(static_cast<unsigned>(*day))};
+  if (!date.ok()) return std::nullopt;
+  return std::chrono::sys_days(date);
 }
 
 int usage_error(const std::string& message) {
@@ -82,6 +107,8 @@ int run(int argc, char** argv) {
   app.add_flag("--help", help);
   app.add_flag("--version", version);
   app.add_flag("--json", options.json);
+  app.add_flag("--csv", options.csv);
+  app.add_option("--date", options.date);
   app.add_flag("--full", options.full);
   app.add_option("--decimal-separator", options.decimal_separator);
   // One value each time the option is given, so that reports after it stay reports.
@@ -116,6 +143,11 @@ int run(int argc, char** argv) {
     }
     separator = chosen[0];
   }
+  if (options.csv && options.json) return usage_error("--csv and --json exclude each other");
+  const std::optional<std::chrono::sys_days> date = read_date(options.date);
+  if (app.count("--date") != 0 && !date) {
+    return usage_error("--date takes a date written YYYY-MM-DD");
+  }
   if (!options.stations.empty() && options.files.empty()) {
     return usage_error("--station needs --file");
   }
@@ -129,11 +161,18 @@ int run(int argc, char** argv) {
     }
   } else if (!options.files.empty() || !options.reports.empty()) {
     return usage_error("--fetch takes no reports and no --file");
+  } else if (date) {
+    // Fetched reports are dated by the time of their answer.
+    return usage_error("--fetch takes no --date");
   }
 
-  vorlaks::cli::Printer printer(
-      options.json ? vorlaks::cli::Form::kJson : vorlaks::cli::Form::kPlain, separator,
-      options.full ? vorlaks::Mode::kFull : vorlaks::Mode::kDefault);
+  using vorlaks::cli::Form;
+  vorlaks::cli::Printer printer(options.json  ? Form::kJson
+                                : options.csv ? Form::kCsv
+                                              : Form::kPlain,
+                                separator,
+                                options.full ? vorlaks::Mode::kFull : vorlaks::Mode::kDefault);
+  if (date) printer.set_reference_date(*date);
   if (!options.fetch.empty()) return fetch_stations(printer, options);
   if (!options.stations.empty()) {
     return vorlaks::cli::look_up_stations(printer, options.files, options.stations);

@@ -48,6 +48,13 @@ class Output {
   // `x`, with ".0" on a whole number (4.0, 7.7, 1013.2); "null" for a value that is not finite.
   void put_decimal(double x);
 
+  // Writes what `write(dest)` puts at `dest`, at most `most` bytes, returning the end of what
+  // it wrote: put_written(json_string_room(n), [&](char* d) { return put_json_string(d, t); }).
+  template <typename Write>
+  void put_written(std::size_t most, const Write& write) {
+    commit(write(room(most)));
+  }
+
   // Writes out what is buffered.
   void flush();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cli/csv.h"
 #include "cli/values_json.h"
 #include "decoder/failure.h"
 #include "reports/encoding.h"
@@ -11,7 +12,9 @@
 namespace vorlaks::cli {
 
 Printer::Printer(Form form, char32_t decimal_separator, Mode mode)
-    : form_(form), out_(STDOUT_FILENO) {
+    : form_(form),
+      out_(STDOUT_FILENO),
+      reference_date_(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())) {
   options_.decimal_separator = decimal_separator;
   options_.mode = mode;
   options_.on_notice = [this](const GroupList&, TextView notice) {
@@ -22,9 +25,15 @@ Printer::Printer(Form form, char32_t decimal_separator, Mode mode)
     }
     ++notice_count_;
   };
+  if (form_ == Form::kCsv) out_.put(kCsvHeader);
 }
 
 bool Printer::print(TextView report) {
+  if (form_ == Form::kCsv) {
+    const ReportOpening opening = read_opening(report);
+    if (opening.forecast || opening.nil) return true;
+    return print_csv(report, std::nullopt);
+  }
   const PassOutcome outcome = run(report);
   if (form_ == Form::kPlain) return print_plain(outcome.error);
   print_json_keys(report, outcome.error, outcome.forecast ? nullptr : &values_);
@@ -33,6 +42,7 @@ bool Printer::print(TextView report) {
 }
 
 void Printer::start_file(TextView file) {
+  file_name_ = to_utf8(file);
   file_json_.resize(json_string_room(file.size()));
   file_json_.resize(
       static_cast<std::size_t>(put_json_string(file_json_.data(), file) - file_json_.data()));
@@ -55,6 +65,10 @@ bool Printer::print(const BulletinReport& report, std::optional<long long> age_m
 }
 
 bool Printer::print_report(const BulletinReport& report, std::string_view more_keys) {
+  if (form_ == Form::kCsv) {
+    if (report.nil || report.kind == ReportKind::kForecast) return true;
+    return print_csv(report.text, report.station);
+  }
   if (report.nil && form_ == Form::kPlain) return true;  // it has no entries to print
   PassOutcome outcome;
   if (report.nil) {
@@ -83,6 +97,10 @@ bool Printer::print_report(const BulletinReport& report, std::string_view more_k
 
 void Printer::print_found(TextView station, const std::optional<FoundReport>& found,
                           std::size_t offset) {
+  if (form_ == Form::kCsv) {
+    if (!found) tell("vorlaks-decode: " + to_utf8(station) + " not found in " + file_name_);
+    return;
+  }
   // In plain output the blank line between reports goes before this line, which heads the
   // report after it.
   if (form_ == Form::kPlain && printed_any_) out_.put("\n");
@@ -121,6 +139,17 @@ bool Printer::print_plain(const std::optional<Text>& error) {
   if (printed_any_) out_.put("\n");
   printed_any_ = true;
   for (int i = 0; i < groups_.size(); ++i) out_.put_line(groups_.read(i));
+  return tell_outcome(error);
+}
+
+bool Printer::print_csv(TextView report, std::optional<TextView> station) {
+  const PassOutcome outcome = run(report);
+  if (outcome.forecast) return true;
+  put_csv_row(out_, station.value_or(values_.station), values_, report, reference_date_);
+  return tell_outcome(outcome.error);
+}
+
+bool Printer::tell_outcome(const std::optional<Text>& error) {
   if (notice_count_ == 0 && !error) return true;
   out_.flush();
   err_.clear();

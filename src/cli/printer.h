@@ -2,6 +2,7 @@
 // the chosen form, with notices and errors on standard error.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,15 +17,19 @@
 
 namespace vorlaks::cli {
 
-enum class Form { kPlain, kJson };
+enum class Form { kPlain, kJson, kCsv };
 
 // Plain: the entries of each report, one per line, a blank line between reports; notices
 // and the error on standard error once the report's lines are out. JSON: one object per
 // report and line, {"report":…,"entries":[…],"notices":[…],"error":null|"…","values":{…}},
 // the error as the error box shows it, the values null for a forecast and a NIL report.
-// One group list and its buffers serve every report.
+// CSV: the header row, then one row per observation (see csv.h), also for a report whose
+// pass stopped (the values read before the stop); a NIL report and a forecast have none.
+// Notices and the error of a row go to standard error as in plain output. One group list
+// and its buffers serve every report.
 class Printer {
  public:
+  // The reference date of the rows' dates is today in UTC until `set_reference_date`.
   Printer(Form form, char32_t decimal_separator, Mode mode);
   Printer(const Printer&) = delete;  // the notice handler points at this printer
   Printer& operator=(const Printer&) = delete;
@@ -53,9 +58,14 @@ class Printer {
   [[nodiscard]] Mode mode() const { return options_.mode; }
   [[nodiscard]] Form form() const { return form_; }
 
+  // The day the reports that follow were received: a report gives only the day of the month,
+  // and its date is the latest one with that day that is not after this one.
+  void set_reference_date(std::chrono::sys_days date) { reference_date_ = date; }
+
   // A line of its own, ahead of the report that follows: what --station found,
   // {"station":…,"found":true|false,"report":…|null,"offset":…|null}, where `offset` is
-  // the characters before the found code in the file's text.
+  // the characters before the found code in the file's text. CSV has no such line: a station
+  // not found is told on standard error with the file's name that `start_file` gave.
   void print_found(TextView station, const std::optional<FoundReport>& found, std::size_t offset);
 
   // One line on standard error, after what standard output has so far.
@@ -69,6 +79,13 @@ class Printer {
   // The entries, then the notices and the error on standard error; false when there is an
   // error.
   bool print_plain(const std::optional<Text>& error);
+  // The row of an observation, `station` as the bulletin splitter read it or else as the pass
+  // did, then the notices and the error on standard error; false when there is an error. No
+  // row for a text that the full mode reads as a forecast.
+  bool print_csv(TextView report, std::optional<TextView> station);
+  // The notices and the error on standard error, after what standard output has so far;
+  // false when there is an error.
+  bool tell_outcome(const std::optional<Text>& error);
   // The object without its closing brace, so that more keys can follow; `values` null
   // when the text has none.
   void print_json_keys(TextView report, const std::optional<Text>& error,
@@ -86,8 +103,10 @@ class Printer {
   std::size_t notice_count_ = 0;
   std::string err_;
   std::string file_json_;    // the file's name as a JSON string, written once for all reports
+  std::string file_name_;    // the same in UTF-8, for what standard error tells of it
   std::string answer_keys_;  // "fetched" and "cached" of the answer, written once for all
   std::string more_keys_;    // the keys after "offset" of one report of an answer
+  std::chrono::sys_days reference_date_;
 };
 
 }  // namespace vorlaks::cli

@@ -85,6 +85,7 @@ int look_up_stations(Printer& printer, std::span<const std::string> files,
                      std::span<const std::string> stations) {
   int status = kAllDecoded;
   for (const std::string& file : files) {
+    printer.start_file(decode_text(file));
     const LoadedFile loaded = load(file);
     if (loaded.error) {
       printer.tell(to_utf8(error_box_text(*loaded.error)));

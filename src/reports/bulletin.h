@@ -15,8 +15,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 #include "decoder/text.h"
+#include "report_text.h"
 
 namespace vorlaks {
 
@@ -40,12 +42,26 @@ struct BulletinReport {
   // No report was made: the station, perhaps a time, then NIL ("METAR HLLT NIL",
   // "FCBB 060000Z NIL").
   bool nil = false;
-  std::size_t line = 0;      // 1-based line of the report's first character
-  std::size_t offset = 0;    // 0-based character offset of it, one character per line end
+  std::size_t line = 0;  // 1-based line of the report's first character
+  // 0-based offset of that character, one per line end: in characters, or in UTF-16 units
+  // where the lines were a file's text as the file box holds it (where the box puts a cursor).
+  std::size_t offset = 0;
   std::size_t bulletin = 0;  // how many headings stand before it in the text
 };
 
 using BulletinReportHandler = std::function<void(const BulletinReport& report)>;
+
+// How a report's text opens, read as the splitter reads the reports it hands over: its
+// station (as BulletinReport::station), whether its first word makes it a forecast (TAF),
+// and whether it says that no report was made (as BulletinReport::nil). For a report given
+// alone, not in a bulletin: as there, its first "=" closes it, and what follows is not read.
+// read_opening(U"METAR HLLT NIL=") is {U"HLLT", false, true}.
+struct ReportOpening {
+  TextView station;
+  bool forecast = false;
+  bool nil = false;
+};
+[[nodiscard]] ReportOpening read_opening(TextView text);
 
 // Reads a bulletin line by line and hands over each report once it is complete. Lines are
 // read as follows, after the characters of code 32 or below at either end are set aside:
@@ -65,23 +81,43 @@ using BulletinReportHandler = std::function<void(const BulletinReport& report)>;
 class BulletinSplitter {
  public:
   explicit BulletinSplitter(BulletinReportHandler on_report);
+  // Hands over only the reports whose station (as BulletinReport::station tells it) is
+  // `station`. The others are read as far as the rules need and never copied, so that the
+  // reports of one station are found in a bulletin of a hundred megabytes in a fraction of
+  // the time a whole split takes.
+  BulletinSplitter(BulletinReportHandler on_report, TextView station);
   BulletinSplitter(const BulletinSplitter&) = delete;
   BulletinSplitter& operator=(const BulletinSplitter&) = delete;
 
   // The next line of the text, without its line end.
   void take_line(TextView line);
+  // The next lines of a file's text as the file box holds it (UTF-16), read where they lie:
+  // every unit that `is_line_end` tells ends a line, and the text's end ends the last one (a
+  // paragraph of the box). The rules look only at Latin letters, digits, spaces and "=", so
+  // the characters split as they would after conversion, and only the reports handed over
+  // are converted.
+  void take_lines(FileTextView text);
 
   // The end of the text: hands over the report still open, cut by the end.
   void finish();
 
  private:
-  void take_piece(TextView piece, std::size_t offset);
-  // Both are given the line's content up to its "=", if it has one.
-  void start_report(TextView part, std::size_t offset);
-  void continue_report(TextView part);
+  // `close` is where the line's first "=" stands, or its size when it has none.
+  template <typename View>
+  void take(View line, std::size_t close);
+  template <typename View>
+  void take_piece(View piece, std::size_t offset, std::size_t piece_close);
+  // Both are given the line's content up to its "=", if it has one; `first` is its first
+  // field.
+  template <typename View>
+  void start_report(View part, View first, std::size_t offset);
+  template <typename View>
+  void continue_report(View part);
   void end_report();
 
   BulletinReportHandler on_report_;
+  std::optional<Text> station_;  // the one station whose reports are handed over
+  bool copying_ = true;          // the open report's text is being kept
   std::size_t line_ = 0;         // lines taken
   std::size_t next_offset_ = 0;  // where the next line starts
   std::size_t bulletin_ = 0;

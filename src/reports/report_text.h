@@ -21,9 +21,10 @@ using FileTextView = std::u16string_view;
 // U+2028 and U+2029, and U+FDD0 and U+FDD1, which the file box takes for frame marks and
 // turns into paragraph ends. A loaded file holds only "\n" of its own line ends; the others
 // come with the file's characters or from the box, which shows each of them as a line end.
+// Without branches, so that a line end is looked for in blocks of units (see find_unit).
 [[nodiscard]] constexpr bool is_line_end(char16_t unit) {
-  return unit == u'\n' || unit == u'\r' || unit == u'\u2028' || unit == u'\u2029' ||
-         unit == u'\uFDD0' || unit == u'\uFDD1';
+  return (unit == u'\n') | (unit == u'\r') | (unit == u'\u2028') | (unit == u'\u2029') |
+         (unit == u'\uFDD0') | (unit == u'\uFDD1');
 }
 
 // The characters of `text` as the decoder reads them: a surrogate pair is one character, a

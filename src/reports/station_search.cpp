@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "fields.h"
+#include "unit_scan.h"
 
 namespace vorlaks {
 
@@ -51,8 +52,7 @@ std::size_t line_start(FileTextView text, std::size_t at, std::size_t floor) {
 
 // Where the line that holds `at` ends: the position of its line end, or the text's end.
 std::size_t line_end(FileTextView text, std::size_t at) {
-  while (at < text.size() && !is_line_end(text[at])) ++at;
-  return at;
+  return find_unit(text, at, [](char16_t unit) { return is_line_end(unit); });
 }
 
 // True when `code` is the whole of the first, second or third field of `line`; a field
@@ -119,6 +119,16 @@ std::optional<FoundReport> find_station(const Paragraphs& paragraphs, FileTextVi
     position += text.size() + 1;
   }
   return std::nullopt;
+}
+
+void find_station_reports(const Paragraphs& paragraphs, TextView station,
+                          const BulletinReportHandler& on_report) {
+  if (station.empty()) return;
+  BulletinSplitter splitter(on_report, station);
+  for (std::optional<FileTextView> paragraph = paragraphs(); paragraph; paragraph = paragraphs()) {
+    splitter.take_lines(*paragraph);
+  }
+  splitter.finish();
 }
 
 std::optional<FoundReport> find_station(FileTextView text, FileTextView code) {

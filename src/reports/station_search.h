@@ -1,10 +1,12 @@
-// Finding a station's report in the text of a bulletin file, where the text lies.
+// Finding a station's report, or all of them, in the text of a bulletin file, where the text
+// lies.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <optional>
 
+#include "bulletin.h"
 #include "decoder/text.h"
 #include "report_text.h"
 
@@ -34,5 +36,14 @@ using Paragraphs = std::function<std::optional<FileTextView>()>;
 
 // The same in a text read whole.
 [[nodiscard]] std::optional<FoundReport> find_station(FileTextView text, FileTextView code);
+
+// Hands over every report of `station` in the text, in text order, as the bulletin splitter
+// reads the whole text (headings, type lines, continuation lines, NIL reports, TAF
+// bulletins), with each line end that `is_line_end` tells ending a line. Offsets count
+// UTF-16 units, one per line end, as the file box's positions do. Nothing for an empty
+// station. Only that station's reports are converted: over a hundred megabytes the cost is
+// reading the text once.
+void find_station_reports(const Paragraphs& paragraphs, TextView station,
+                          const BulletinReportHandler& on_report);
 
 }  // namespace vorlaks

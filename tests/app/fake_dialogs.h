@@ -1,5 +1,5 @@
 // Dialogs that a test answers: each box and question is written to a log, with what the
-// output box showed at that moment, and the file dialog and the question give prepared
+// output box showed at that moment, and the file dialogs and the question give prepared
 // answers.
 #pragma once
 
@@ -27,12 +27,19 @@ class FakeDialogs final : public Dialogs {
     return textAnswer;
   }
 
+  std::optional<QString> saveFileName(const QString& suggested) override {
+    savesSuggested << suggested;
+    return saveAnswer;
+  }
+
   QStringList boxes;        // "message: …", "error: …" or "ask: prompt [offered]", in order
   QStringList outputAtBox;  // the output box's text when each box was shown
   int fileDialogs = 0;
   std::optional<QString> answer;      // the file dialog's answer; nothing means cancelled
   std::optional<QString> failure;     // makes the file dialog throw with this message
   std::optional<QString> textAnswer;  // the answer to askText; nothing means cancelled
+  QStringList savesSuggested;         // the name each save dialog offered
+  std::optional<QString> saveAnswer;  // the save dialog's answer; nothing means cancelled
   QPointer<QPlainTextEdit> output;
 
  private:

@@ -911,13 +911,15 @@ void TMetarTest::theSourceIsAskedForAndRemembered() {
 void TMetarTest::everyContextMenuHoldsTheWindowsActions() {
   showAndActivate();
   const QStringList windowActions{"О программе Vorlaks " + QString(vorlaks::kVersion),
-                                  "Полная расшифровка", "Загрузить из сети", "Источник данных…"};
+                                  "Полная расшифровка", "График", "Загрузить из сети",
+                                  "Источник данных…"};
   QStringList formMenu;
   for (const QAction* action : window_->actions()) formMenu << action->text();
   QCOMPARE(formMenu, windowActions);
   QCOMPARE(window_->contextMenuPolicy(), Qt::ActionsContextMenu);
   const QList<QKeySequence> keys{QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_F2),
-                                 QKeySequence(Qt::Key_F5), QKeySequence()};
+                                 QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_F5),
+                                 QKeySequence()};
   for (int i = 0; i < keys.size(); ++i) QCOMPARE(window_->actions().at(i)->shortcut(), keys.at(i));
 
   for (const char* name : {"Fl", "Sv", "Metar", "ICAO"}) {

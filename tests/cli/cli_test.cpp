@@ -1,11 +1,15 @@
 // The command-line contract that scripts rely on: what vorlaks-decode writes to standard
 // output and standard error, and its exit status.
+#include <csv.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -53,6 +57,49 @@ std::string values_member(const std::map<std::string, std::string>& read) {
 }
 
 const std::string kNoValues = R"(,"values":null)";
+
+constexpr std::string_view kCsvHeader =
+    "station,time,type,wind_direction,wind_variable,wind_speed,wind_gust,visibility,"
+    "visibility_qualifier,ceiling,temperature,dew_point,pressure,weather,report\r\n";
+
+// CSV read back by a reader of its own (libcsv, strict: a quote inside a field that is not
+// quoted, or anything but a comma or a line end after a closing quote, is an error, and
+// spaces are kept): its records, each the list of its fields; nothing when it does not parse.
+std::optional<std::vector<std::vector<std::string>>> parse_csv(std::string_view bytes) {
+  struct Read {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> fields;
+  } read;
+  csv_parser parser{};
+  if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) return std::nullopt;
+  csv_set_space_func(&parser, [](unsigned char) { return 0; });
+  const auto on_field = [](void* field, std::size_t size, void* data) {
+    static_cast<Read*>(data)->fields.emplace_back(static_cast<const char*>(field), size);
+  };
+  const auto on_record = [](int, void* data) {
+    auto* r = static_cast<Read*>(data);
+    r->records.push_back(std::move(r->fields));
+    r->fields.clear();
+  };
+  const bool parsed =
+      csv_parse(&parser, bytes.data(), bytes.size(), on_field, on_record, &read) == bytes.size() &&
+      csv_fini(&parser, on_field, on_record, &read) == 0;
+  csv_free(&parser);
+  if (!parsed) return std::nullopt;
+  return read.records;
+}
+
+// The rows of CSV output, each without its CR LF; the last holds what follows the last CR LF
+// (nothing when the output ends with one).
+std::vector<std::string> csv_lines(std::string_view out) {
+  std::vector<std::string> lines;
+  for (;;) {
+    const std::size_t end = out.find("\r\n");
+    lines.emplace_back(out.substr(0, end));
+    if (end == std::string_view::npos) return lines;
+    out.remove_prefix(end + 2);
+  }
+}
 
 TEST_F(CliTest, JsonShowsTheListAsTheFailingStepLeftIt) {
   const Result r = decode({"--json", "METAR ABCD 3012A0Z 24005MPS"});
@@ -272,6 +319,22 @@ TEST_F(CliTest, UsageErrorsExitWithStatus2AndWriteNothingToStandardOutput) {
        {"--fetch", "UUEE", "--source", "file:///etc/"},
        "vorlaks-decode: Источник «file:///etc/» не годится: нужен адрес http:// или https:// без "
        "«?» и «#».\n"},
+      {"--csv with --json",
+       {"--csv", "--json", "ABCD"},
+       "vorlaks-decode: --csv and --json exclude each other (see --help)\n"},
+      {"a date the calendar does not have",
+       {"--date", "2026-02-29", "ABCD"},
+       "vorlaks-decode: --date takes a date written YYYY-MM-DD (see --help)\n"},
+      {"a date without its leading zeros",
+       {"--date", "2026-1-5", "ABCD"},
+       "vorlaks-decode: --date takes a date written YYYY-MM-DD (see --help)\n"},
+      {"a date in another order",
+       {"--date", "15.01.2026", "ABCD"},
+       "vorlaks-decode: --date takes a date written YYYY-MM-DD (see --help)\n"},
+      {"--date without its date", {"--date"}, nullptr},
+      {"a date beside --fetch, whose answer dates its reports",
+       {"--fetch", "UUEE", "--date", "2026-12-15"},
+       "vorlaks-decode: --fetch takes no --date (see --help)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -495,6 +558,246 @@ TEST_F(CliTest, AFileThatCannotBeReadExitsWithStatus2AndTheErrorBoxText) {
   const Result folder = decode({"--file", dir_.string(), "--station", "ABCD"});
   EXPECT_EQ(folder.err, "Cannot open file " + dir_.string() + ".\n");
   EXPECT_EQ(folder.status, 2);
+}
+
+struct RowCase {
+  const char* why;
+  const char* report;
+  const char* row;  // without its CR LF; nullptr: the report has no row
+};
+
+// Real reports from every region, one per line of standard input, with the reference date
+// 2026-01-15: the day of the month gives the date in January, or in December before it.
+TEST_F(CliTest, CsvRowsOfRealReportsFromEveryRegionCarryTheirValues) {
+  const RowCase cases[] = {
+      // North America: knots (1.852 km/h), statute miles (1609.344 m), feet (0.3048 m) and
+      // inches of mercury.
+      {"USA: gusts, ten miles, a ceiling in feet, A pressure",
+       "KABE 031851Z 19010G17KT 10SM SCT043 BKN065 BKN085 32/22 A2979 RMK AO2 LTG DSNT N AND NW "
+       "SLP084 T03220217 $",
+       "KABE,2026-01-03T18:51Z,,190,false,5.1,8.7,16093,,1981,32,22,1008.8,,KABE 031851Z 19010G17KT "
+       "10SM SCT043 BKN065 BKN085 32/22 A2979 RMK AO2 LTG DSNT N AND NW SLP084 T03220217 $"},
+      {"USA: SPECI, calm, less than a quarter of a mile, the day after the 15th is December's",
+       "SPECI K0S9 231035Z AUTO 00000KT M1/4SM FG BKN001 BKN035 OVC049 02/02 A2996 RMK AO2",
+       "K0S9,2025-12-23T10:35Z,SPECI,,false,0.0,,402,less,30,2,2,1014.6,FG,SPECI K0S9 231035Z AUTO "
+       "00000KT M1/4SM FG BKN001 BKN035 OVC049 02/02 A2996 RMK AO2"},
+      {"USA: a corrected SPECI, a layer that is no ceiling",
+       "SPECI KBTV 262054Z COR 01005KT 10SM FEW150 26/12 A3019 RMK AO2 SLP222 T02560122 56015",
+       "KBTV,2025-12-26T20:54Z,SPECI,10,false,2.6,,16093,,,26,12,1022.4,,SPECI KBTV 262054Z COR "
+       "01005KT 10SM FEW150 26/12 A3019 RMK AO2 SLP222 T02560122 56015"},
+      {"Canada: eight miles, rain",
+       "CYYZ 010400Z 27014KT 8SM -RA BKN060 OVC120 04/01 A2927 RMK SC6AC2 SLP918",
+       "CYYZ,2026-01-01T04:00Z,,270,false,7.2,,12875,,1829,4,1,991.2,-RA,CYYZ 010400Z 27014KT 8SM "
+       "-RA BKN060 OVC120 04/01 A2927 RMK SC6AC2 SLP918"},
+      {"Canada: an automatic station without visibility, dew point or pressure",
+       "CWBY 180700Z AUTO 06009KT M02/ RMK AO1 SOG 00 6022 SLP116 T1023",
+       "CWBY,2025-12-18T07:00Z,,60,false,4.6,,,,,-2,,,,CWBY 180700Z AUTO 06009KT M02/ RMK AO1 SOG 00 "
+       "6022 SLP116 T1023"},
+      {"Central America: a ceiling above a CB layer",
+       "MMMX 010345Z 28010KT 10SM SCT015CB BKN080 BKN220 19/07 A3031 NOSIG RMK 8/963 HZY DSNT "
+       "LTGICCG W",
+       "MMMX,2026-01-01T03:45Z,,280,false,5.1,,16093,,2438,19,7,1026.4,,MMMX 010345Z 28010KT 10SM "
+       "SCT015CB BKN080 BKN220 19/07 A3031 NOSIG RMK 8/963 HZY DSNT LTGICCG W"},
+      // Metric reports.
+      {"South America: CAVOK is ten kilometres or more, and no ceiling",
+       "SBGR 020000Z 13001KT CAVOK 19/17 Q1021",
+       "SBGR,2026-01-02T00:00Z,,130,false,0.5,,10000,more,,19,17,1021.0,,SBGR 020000Z 13001KT CAVOK "
+       "19/17 Q1021"},
+      {"Europe: a variable wind in metres per second, fog, a vertical visibility",
+       "LBGO 180700Z VRB01MPS 0150 0100W R09/0150N FG VV001 02/02 Q1016 R88/19//95 NOSIG",
+       "LBGO,2025-12-18T07:00Z,,,true,1.0,,150,,,2,2,1016.0,FG,LBGO 180700Z VRB01MPS 0150 0100W "
+       "R09/0150N FG VV001 02/02 Q1016 R88/19//95 NOSIG"},
+      {"Africa", "DABB 180730Z 29012KT 8000 -RA FEW020 FEW026CB SCT033 12/11 Q1020",
+       "DABB,2025-12-18T07:30Z,,290,false,6.2,,8000,,,12,11,1020.0,-RA,DABB 180730Z 29012KT 8000 -RA "
+       "FEW020 FEW026CB SCT033 12/11 Q1020"},
+      {"Asia: the trend's groups are not the observation's",
+       "WSSS 010430Z 22004KT 180V260 6000 SHRA FEW015 SCT017TCU FEW018CB BKN300 29/25 Q1010 BECMG "
+       "TL0500 NSW",
+       "WSSS,2026-01-01T04:30Z,,220,false,2.1,,6000,,9144,29,25,1010.0,SHRA,WSSS 010430Z 22004KT "
+       "180V260 6000 SHRA FEW015 SCT017TCU FEW018CB BKN300 29/25 Q1010 BECMG TL0500 NSW"},
+      {"Russia: 9999 is more than ten kilometres",
+       "UUEE 010430Z 09005MPS 9999 -RA SCT044 05/04 Q1009 R06R/290151 R06C/290151 NOSIG",
+       "UUEE,2026-01-01T04:30Z,,90,false,5.0,,10000,more,,5,4,1009.0,-RA,UUEE 010430Z 09005MPS 9999 "
+       "-RA SCT044 05/04 Q1009 R06R/290151 R06C/290151 NOSIG"},
+      {"Russia: minus zero degrees, remarks",
+       "UHHH 221900Z 23001MPS 3100 1400NE R23R/P2000U BR SCT001 BKN033CB M00/M01 Q1015 R23R/290045 "
+       "TEMPO 0300 FZFG RMK QBB040 QFE755/1007",
+       "UHHH,2025-12-22T19:00Z,,230,false,1.0,,3100,,1006,0,-1,1015.0,BR,UHHH 221900Z 23001MPS 3100 "
+       "1400NE R23R/P2000U BR SCT001 BKN033CB M00/M01 Q1015 R23R/290045 TEMPO 0300 FZFG RMK QBB040 "
+       "QFE755/1007"},
+      {"Ukraine: an overcast ceiling of 300 feet",
+       "UKBB 180730Z 23003MPS 2500 BR OVC003 M01/M01 Q1015 86290050 36350130 TEMPO 0400 FZFG VV002",
+       "UKBB,2025-12-18T07:30Z,,230,false,3.0,,2500,,91,-1,-1,1015.0,BR,UKBB 180730Z 23003MPS 2500 BR "
+       "OVC003 M01/M01 Q1015 86290050 36350130 TEMPO 0400 FZFG VV002"},
+      {"other CIS", "UAAA 031700Z VRB01MPS 9999 FEW100 SCT200 24/12 Q1007 NOSIG",
+       "UAAA,2026-01-03T17:00Z,,,true,1.0,,10000,more,,24,12,1007.0,,UAAA 031700Z VRB01MPS 9999 "
+       "FEW100 SCT200 24/12 Q1007 NOSIG"},
+      {"China: no significant cloud", "ZBAA 010400Z VRB01MPS 4000 HZ NSC 13/M01 Q1014 NOSIG",
+       "ZBAA,2026-01-01T04:00Z,,,true,1.0,,4000,,,13,-1,1014.0,HZ,ZBAA 010400Z VRB01MPS 4000 HZ NSC "
+       "13/M01 Q1014 NOSIG"},
+      {"Australia", "YSSY 010400Z 20024KT 9999 SCT032 SCT045 BKN060 21/14 Q1013",
+       "YSSY,2026-01-01T04:00Z,,200,false,12.3,,10000,more,1829,21,14,1013.0,,YSSY 010400Z 20024KT "
+       "9999 SCT032 SCT045 BKN060 21/14 Q1013"},
+      {"New Zealand: a layer whose type was not observed",
+       "NZAA 010400Z AUTO 23010KT 9999 BKN070/// 24/17 Q1021",
+       "NZAA,2026-01-01T04:00Z,,230,false,5.1,,10000,more,2134,24,17,1021.0,,NZAA 010400Z AUTO "
+       "23010KT 9999 BKN070/// 24/17 Q1021"},
+      {"Greenland", "BGGH 080150Z AUTO 24005KT 1900 BR VV002 04/04 Q0998",
+       "BGGH,2026-01-08T01:50Z,,240,false,2.6,,1900,,,4,4,998.0,BR,BGGH 080150Z AUTO 24005KT 1900 BR "
+       "VV002 04/04 Q0998"},
+      // A report that stops, and reports without a row.
+      {"Africa: a time group that stops the pass keeps its row, the text quoted for its comma",
+       "FMSD 231100Z,Z 10021KT 9999 FEW020 30/20 Q1014",
+       "FMSD,,,,,,,,,,,,,,\"FMSD 231100Z,Z 10021KT 9999 FEW020 30/20 Q1014\""},
+      {"Pacific: a NIL report has no row", "METAR AYMO NIL=", nullptr},
+      {"a forecast has no row", "TAF UUBW 220457Z 2206/2306 28005MPS 8000 BKN012=", nullptr},
+  };
+  std::string input;
+  std::vector<const RowCase*> rows;
+  for (const RowCase& c : cases) {
+    input += c.report;
+    input += '\n';
+    if (c.row != nullptr) rows.push_back(&c);
+  }
+
+  const Result r = decode({"--csv", "--date", "2026-01-15"}, input);
+  EXPECT_EQ(r.err, "'Z,' is not a valid integer value.\n");
+  EXPECT_EQ(r.status, 1) << "one report stopped";
+  ASSERT_TRUE(r.out.starts_with(kCsvHeader));
+  const std::vector<std::string> lines = csv_lines(r.out.substr(kCsvHeader.size()));
+  ASSERT_EQ(lines.size(), rows.size() + 1);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i]->why);
+    EXPECT_EQ(lines[i], rows[i]->row);
+  }
+  EXPECT_EQ(lines.back(), "") << "the last row ends with CR LF too";
+
+  const auto records = parse_csv(r.out);
+  ASSERT_TRUE(records);
+  ASSERT_EQ(records->size(), rows.size() + 1);
+  for (std::size_t i = 0; i < records->size(); ++i) {
+    EXPECT_EQ((*records)[i].size(), 15u) << "record " << i;
+    if (i > 0) {
+      EXPECT_EQ((*records)[i].back(), rows[i - 1]->report);
+    }
+  }
+}
+
+// A field is quoted only when it holds a comma, a quote or a line end, and its quotes are
+// doubled; the reader takes each text back whole.
+TEST_F(CliTest, CsvQuotesAFieldOnlyWhenItMust) {
+  const RowCase cases[] = {
+      {"nothing to quote", "ABCD 121030Z", "ABCD,2026-01-12T10:30Z,,,,,,,,,,,,,ABCD 121030Z"},
+      {"a quote is doubled", "ABCD 121030Z RMK \"A\"",
+       "ABCD,2026-01-12T10:30Z,,,,,,,,,,,,,\"ABCD 121030Z RMK \"\"A\"\"\""},
+      {"a line end", "ABCD 121030Z RMK A\nB",
+       "ABCD,2026-01-12T10:30Z,,,,,,,,,,,,,\"ABCD 121030Z RMK A\nB\""},
+      {"a comma in the station", "AB,C 121030Z",
+       "\"AB,C\",2026-01-12T10:30Z,,,,,,,,,,,,,\"AB,C 121030Z\""},
+      {"Cyrillic is UTF-8", "УУЕЕ 121030Z", "УУЕЕ,2026-01-12T10:30Z,,,,,,,,,,,,,УУЕЕ 121030Z"},
+  };
+  std::vector<std::string> args{"--csv", "--date", "2026-01-15"};
+  std::string expected(kCsvHeader);
+  for (const RowCase& c : cases) {
+    args.emplace_back(c.report);
+    expected += c.row;
+    expected += "\r\n";
+  }
+  const Result r = decode(args);
+  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+
+  const auto records = parse_csv(r.out);
+  ASSERT_TRUE(records);
+  ASSERT_EQ(records->size(), std::size(cases) + 1);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].why);
+    EXPECT_EQ((*records)[i + 1].size(), 15u);
+    EXPECT_EQ((*records)[i + 1].back(), cases[i].report);
+  }
+}
+
+// Every way in gives its reports' rows alike: arguments, standard input, a bulletin file, and
+// the look-up of a station in it, which writes the found report's row and no line of its own.
+TEST_F(CliTest, CsvGivesTheSameRowsForEveryWayOfInput) {
+  const fs::path bulletin = write("bulletin.txt", kWholeBulletin);
+  const std::string file = bulletin.string();
+  const std::vector<std::string> csv{"--csv", "--date", "2026-01-15"};
+  const auto with = [&csv](std::vector<std::string> more) {
+    more.insert(more.begin(), csv.begin(), csv.end());
+    return more;
+  };
+  const std::string abcd =
+      "ABCD,2026-01-12T10:30Z,METAR,240,false,5.0,,,,,,,,,METAR ABCD 121030Z 24005MPS\r\n";
+  // The stop's row: the time group gave its day and hour, but no time without the minutes.
+  const std::string ijkl = "IJKL,,METAR,,,,,,,,,,,,METAR IJKL 1210A0Z\r\n";
+  const std::string stop = "'A0' is not a valid integer value.\n";
+
+  const Result arguments = decode(with({"METAR ABCD 121030Z 24005MPS", "METAR IJKL 1210A0Z"}));
+  EXPECT_EQ(arguments.out, std::string(kCsvHeader) + abcd + ijkl);
+  EXPECT_EQ(arguments.err, stop);
+  EXPECT_EQ(arguments.status, 1);
+
+  const Result input = decode(csv, "METAR ABCD 121030Z 24005MPS\nMETAR IJKL 1210A0Z\n");
+  EXPECT_EQ(input.out, arguments.out);
+  EXPECT_EQ(input.err, stop);
+  EXPECT_EQ(input.status, 1);
+
+  // The NIL report has no row; the bulletin of forecasts is skipped as in the other forms, and
+  // read as forecasts, without rows, in the full mode.
+  const Result whole = decode(with({"--file", file}));
+  EXPECT_EQ(whole.out, arguments.out);
+  EXPECT_EQ(whole.err, stop + "vorlaks-decode: " + file +
+                           ":8: TAF bulletin skipped (forecasts are not decoded)\n");
+  EXPECT_EQ(whole.status, 1);
+  const Result full = decode(with({"--full", "--file", file}));
+  EXPECT_EQ(full.out, arguments.out);
+  EXPECT_EQ(full.err, stop);
+  EXPECT_EQ(full.status, 1);
+
+  // The look-up's report is the one the window finds: its lines joined, with its "=" and
+  // without the type line's word.
+  const std::string found_abcd =
+      "ABCD,2026-01-12T10:30Z,,240,false,5.0,,,,,,,,,ABCD 121030Z 24005MPS=\r\n";
+  const Result found = decode(with({"--file", file, "--station", "ABCD"}));
+  EXPECT_EQ(found.out, std::string(kCsvHeader) + found_abcd);
+  EXPECT_EQ(found.err, "");
+  EXPECT_EQ(found.status, 0);
+
+  const Result missing = decode(with({"--file", file, "--station", "ZZZZ", "--station", "ABCD"}));
+  EXPECT_EQ(missing.out, std::string(kCsvHeader) + found_abcd);
+  EXPECT_EQ(missing.err, "vorlaks-decode: ZZZZ not found in " + file + "\n");
+  EXPECT_EQ(missing.status, 1);
+}
+
+// The day of the month is placed by --date, a leap day included, or else by today in UTC.
+TEST_F(CliTest, CsvDatesComeFromTheReferenceDate) {
+  const Result leap = decode({"--csv", "--date", "2024-03-01", "ABCD 291200Z", "ABCD 011200Z"});
+  EXPECT_EQ(leap.out, std::string(kCsvHeader) +
+                          "ABCD,2024-02-29T12:00Z,,,,,,,,,,,,,ABCD 291200Z\r\n"
+                          "ABCD,2024-03-01T12:00Z,,,,,,,,,,,,,ABCD 011200Z\r\n");
+  EXPECT_EQ(leap.status, 0);
+
+  // Taken twice, so that a run across midnight still finds the day it ran on.
+  const auto today = [] {
+    return std::chrono::year_month_day(
+        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+  };
+  const std::chrono::year_month_day before = today();
+  char group[16];
+  std::snprintf(group, sizeof group, "%02u0000Z", static_cast<unsigned>(before.day()));
+  const Result now = decode({"--csv", std::string("ABCD ") + group});
+  const std::chrono::year_month_day after = today();
+  std::vector<std::string> possible;
+  for (const auto& day : {before, after}) {
+    char time[32];
+    std::snprintf(time, sizeof time, "%04d-%02u-%02uT00:00Z", static_cast<int>(day.year()),
+                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+    possible.push_back(std::string(kCsvHeader) + "ABCD," + time + ",,,,,,,,,,,,,ABCD " + group +
+                       "\r\n");
+  }
+  EXPECT_TRUE(now.out == possible[0] || now.out == possible[1]) << now.out;
 }
 
 }  // namespace

@@ -199,6 +199,32 @@ TEST_F(FetchCliTest, JsonTellsWhereEachReportCameFromAndHowOldItIs) {
   }
 }
 
+TEST_F(FetchCliTest, CsvHasARowPerFetchedReportDatedByTheAnswer) {
+  const sys_seconds newest = std::chrono::floor<std::chrono::minutes>(now()) - 10min;
+  const sys_seconds older = newest - 30min;
+  answer_reports("METAR UUEE " + time_group(newest) + " 24005MPS 9999 Q1013\n" + "SPECI UUEE " +
+                 time_group(older) + " 24008G13MPS 0800 FG 02/02 Q1012\n");
+
+  const Result r = fetch({"--csv", "--fetch", "UUEE", "--hours", "1"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  // Oldest first; a report's day of the month becomes a whole date by the answer's.
+  EXPECT_EQ(r.out,
+            "station,time,type,wind_direction,wind_variable,wind_speed,wind_gust,visibility,"
+            "visibility_qualifier,ceiling,temperature,dew_point,pressure,weather,report\r\n"
+            "UUEE," +
+                utc(older, "%Y-%m-%dT%H:%MZ") +
+                ",SPECI,240,false,8.0,13.0,800,,,2,2,1012.0,"
+                "FG,SPECI UUEE " +
+                time_group(older) +
+                " 24008G13MPS 0800 FG 02/02 Q1012\r\n"
+                "UUEE," +
+                utc(newest, "%Y-%m-%dT%H:%MZ") +
+                ",METAR,240,false,5.0,,10000,more,,,,1013.0,,"
+                "METAR UUEE " +
+                time_group(newest) + " 24005MPS 9999 Q1013\r\n");
+}
+
 TEST_F(FetchCliTest, TheFullModeAlsoFetchesAndDecodesTheForecasts) {
   const std::string report = "METAR UUEE " + time_group(now() - 20min) + " 24005MPS 9999 Q1013";
   answer_reports(report + "\n");

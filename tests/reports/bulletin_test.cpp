@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "paragraphs.h"
 #include "reports/encoding.h"
 #include "reports/report_file.h"
 #include "reports/report_text.h"
@@ -132,6 +135,76 @@ TEST(BulletinSplitter, SplitsABulletinIntoItsReports) {
   }
 }
 
+// `text` split for `station` alone, given as the file box holds it (UTF-16), so that offsets
+// count UTF-16 units.
+std::vector<std::string> split_for(TextView station, TextView text) {
+  std::vector<std::string> reports;
+  BulletinSplitter splitter([&](const BulletinReport& r) { reports.push_back(describe(r)); },
+                            station);
+  splitter.take_lines(to_file_text(text));
+  splitter.finish();
+  return reports;
+}
+
+struct StationSplitCase {
+  const char* why;
+  TextView station;
+  TextView text;
+  std::vector<std::string> reports;
+};
+
+TEST(BulletinSplitter, GivenAStationHandsOverThatStationsReportsAlone) {
+  const StationSplitCase cases[] = {
+      {"other stations' reports are left out, one whose remarks name the station too",
+       U"EFGH",
+       U"SAXX31 XXXX 121000\nMETAR\nABCD 121030Z 1 RMK EFGH=\nEFGH 121030Z 2=\nEFGH NIL=\n",
+       {"4:50 EFGH | METAR EFGH 121030Z 2", "5:66 EFGH nil | METAR EFGH NIL"}},
+      {"a line that names the station continues another station's report",
+       U"EFGH",
+       U"ABCD 121030Z 1\n     EFGH 121030Z\nEFGH 121030Z 2=\n",
+       {"3:33 EFGH | EFGH 121030Z 2"}},
+      {"the station's report after another's \"=\" on one line",
+       U"EFGH",
+       U"ABCD 121030Z 1= EFGH 121030Z 2=\n",
+       {"1:16 EFGH | EFGH 121030Z 2"}},
+      {"a first line of type words alone leaves the station to the line after it",
+       U"ABCD",
+       U"METAR COR\n     ABCD 121030Z 1=\nMETAR COR EFGH 121030Z 2=\n",
+       {"1:0 ABCD | METAR COR ABCD 121030Z 1"}},
+      {"the station's forecasts in a TAF bulletin stay forecasts",
+       U"ABCD",
+       U"FTXX31 XXXX 121100\nTAF\nABCD 121100Z 1212/1312 24005KT=\nSAXX31 XXXX 121100\n"
+       U"ABCD 121100Z 24005KT=\n",
+       {"3:23 ABCD forecast | TAF ABCD 121100Z 1212/1312 24005KT",
+        "5:74 ABCD | ABCD 121100Z 24005KT"}},
+      {"a station outside the basic plane compares by character; offsets count its two units",
+       U"𝄞BCD",
+       U"METAR 𝄞BCD 1=\nMETAR ABCD 2=\nMETAR 𝄞BCD 3=\n",
+       {"1:0 𝄞BCD | METAR 𝄞BCD 1", "3:29 𝄞BCD | METAR 𝄞BCD 3"}},
+      {"case counts", U"abcd", U"ABCD 121030Z 1=\n", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(split_for(c.station, c.text), c.reports);
+  }
+}
+
+// The file box's paragraphs, with every line end it shows ending a line.
+TEST(BulletinSplitter, FindsAStationsReportsInTheFileBoxsParagraphs) {
+  const FileTextView text =
+      u"SAXX31 XXXX 121000\u2028METAR\u2029ABCD 121030Z 1\u2028     2=\u2029EFGH 121030Z 3=\r"
+      u"ABCD 121100Z 4=";
+  const auto found = [text](TextView station) {
+    std::vector<std::string> reports;
+    find_station_reports(paragraphs_of(text), station,
+                         [&](const BulletinReport& r) { reports.push_back(describe(r)); });
+    return reports;
+  };
+  EXPECT_EQ(found(U"ABCD"), (std::vector<std::string>{"3:25 ABCD | METAR ABCD 121030Z 1 2",
+                                                      "6:64 ABCD | METAR ABCD 121100Z 4"}));
+  EXPECT_EQ(found(U""), std::vector<std::string>{}) << "an empty code names no station";
+}
+
 struct FileCase {
   const char* why;
   std::string_view bytes;
@@ -215,6 +288,7 @@ constexpr DataBulletin kDataBulletins[] = {
     {"assembled_usa_canada.txt", 125},
     {"real_metpy_sao_20200106_00z_part1.txt", 154},
     {"real_metpy_sao_20200106_00z_part2.txt", 142},
+    {"assembled_wsss_day.txt", 22},
 };
 
 struct OwnedReport {
@@ -246,6 +320,41 @@ TEST(DataBulletins, EveryReportIsARealReportOfTheCorpus) {
     ASSERT_FALSE(read_report_file_lines(path, [&](TextView line) { splitter.take_line(line); }));
     splitter.finish();
     EXPECT_EQ(count, bulletin.reports);
+  }
+}
+
+// The splitter given one station and the file's text as the file box holds it hands over
+// exactly that station's reports of the whole split, at the same places (in UTF-16 units).
+TEST(DataBulletins, EachStationsReportsAreThoseOfTheWholeSplit) {
+  for (const DataBulletin& bulletin : kDataBulletins) {
+    SCOPED_TRACE(bulletin.file);
+    const LoadedFile loaded =
+        load_report_file(std::string(VORLAKS_CORPUS_DIR "/bulletins/") + bulletin.file);
+    ASSERT_FALSE(loaded.error);
+    const Text text = to_text(loaded.text);
+    std::vector<OwnedReport> whole;
+    split_bulletin(text, [&](const BulletinReport& r) {
+      OwnedReport report = own(r);
+      report.offset = to_file_text(TextView(text).substr(0, r.offset)).size();
+      whole.push_back(report);
+    });
+    std::set<std::string> stations;
+    for (const OwnedReport& r : whole) stations.insert(r.station);
+    for (const std::string& station : stations) {
+      SCOPED_TRACE(station);
+      std::vector<OwnedReport> expected;
+      std::copy_if(whole.begin(), whole.end(), std::back_inserter(expected),
+                   [&](const OwnedReport& r) { return r.station == station; });
+      std::vector<OwnedReport> found;
+      find_station_reports(
+          [&, handed = false]() mutable -> std::optional<FileTextView> {
+            if (handed) return std::nullopt;
+            handed = true;
+            return loaded.text;
+          },
+          decode_text(station), [&](const BulletinReport& r) { found.push_back(own(r)); });
+      EXPECT_TRUE(found == expected);
+    }
   }
 }
 

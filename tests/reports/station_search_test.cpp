@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "paragraphs.h"
 #include "reports/encoding.h"
 #include "reports/report_file.h"
 #include "reports/report_text.h"
@@ -22,16 +23,7 @@ struct SearchCase {
 
 // The search over `text` handed a paragraph at a time, as the file box hands its text.
 std::optional<FoundReport> find_in_paragraphs(FileTextView text, FileTextView code) {
-  std::optional<FileTextView> rest = text;
-  return find_station(
-      [&rest]() -> std::optional<FileTextView> {
-        if (!rest) return std::nullopt;
-        const FileTextView paragraph = rest->substr(0, rest->find(u'\u2029'));
-        rest = paragraph.size() < rest->size() ? std::optional(rest->substr(paragraph.size() + 1))
-                                               : std::nullopt;
-        return paragraph;
-      },
-      code);
+  return find_station(paragraphs_of(text), code);
 }
 
 TEST(StationSearch, FindsTheCodeInTheFirstThreeFieldsOfALine) {
