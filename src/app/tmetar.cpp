@@ -29,6 +29,7 @@
 #include "fetch/age.h"
 #include "fetch/source.h"
 #include "reports/report_file.h"
+#include "stations/program_directory.h"
 #include "vorlaks/version.h"
 
 namespace {
@@ -201,6 +202,7 @@ void TMetar::loadFile(const QString& path) {
   guarded([&] {
     // Emptied first, so a file that cannot be read leaves the box empty.
     Fl->clear();
+    fetchedOn_.reset();
     if (const std::optional<QString> error = loadReportFile(*Fl->document(), path)) {
       showError(*error);
       return;
@@ -248,6 +250,10 @@ std::optional<vorlaks::ObservationTime> TMetar::decodeMetar() {
   vorlaks::PassOptions options;
   options.decimal_separator = localeDecimalSeparator();
   options.mode = fullDecoding_->isChecked() ? vorlaks::Mode::kFull : vorlaks::Mode::kDefault;
+  // Where and when the report was observed, in the full mode's lines.
+  if (options.mode == vorlaks::Mode::kFull)
+    options.aerodromes = &vorlaks::program_aerodrome_facts();
+  options.reference_date = referenceDate();
   options.on_notice = [&](const vorlaks::GroupList& now, vorlaks::TextView notice) {
     // The list as it stands, then the box; the pass goes on once the box is closed.
     Sv->setPlainText(listText(now));
@@ -346,15 +352,14 @@ void TMetar::showFetched(const StationAnswers& answers) {
       return;
     }
     showReportText(*Fl->document(), text);
+    fetchedOn_ = std::chrono::floor<std::chrono::days>(reports.answer->fetched);
     Fl->moveCursor(QTextCursor::Start);
     ICAO->setText(code);
     // As "Найти" and "Сводка" would: the latest report into the report box, then decoded.
     BtSearchClick();
     const std::optional<vorlaks::ObservationTime> time = decodeMetar();
     const std::optional<std::chrono::sys_seconds> observed =
-        time ? vorlaks::observation_time(
-                   *time, std::chrono::floor<std::chrono::days>(reports.answer->fetched))
-             : std::nullopt;
+        time ? vorlaks::observation_time(*time, *fetchedOn_) : std::nullopt;
     if (!observed) {
       setWindowTitle(QStringLiteral("Vorlaks — %1").arg(code));
     } else {
@@ -417,8 +422,9 @@ void TMetar::showChart() {
   });
 }
 
-std::chrono::sys_days TMetar::referenceDate() {
-  return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+std::chrono::sys_days TMetar::referenceDate() const {
+  return fetchedOn_.value_or(
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
 }
 
 void TMetar::showAbout() {

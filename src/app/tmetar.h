@@ -65,8 +65,9 @@ class TMetar : public QWidget {
   // The pass of "Сводка"; the time group as written, when a report (not a forecast) was read.
   std::optional<vorlaks::ObservationTime> decodeMetar();
   void showAbout();
-  // The day the file box's reports were received, which dates them: today in UTC.
-  [[nodiscard]] static std::chrono::sys_days referenceDate();
+  // The day the file box's reports were received, which dates them: the day of the answer
+  // for fetched reports, else today in UTC.
+  [[nodiscard]] std::chrono::sys_days referenceDate() const;
   void showError(const QString& message);
   // Runs one handler; whatever it throws is shown in the error box and goes no further.
   template <typename Work>
@@ -77,6 +78,8 @@ class TMetar : public QWidget {
   // between runs in the user's settings.
   QAction* fullDecoding_;
   StationFetch* stationFetch_;
+  // The day of the answer whose reports the file box holds; nothing for a file or typed text.
+  std::optional<std::chrono::sys_days> fetchedOn_;
   // Made on first use; a window of its own that lives as long as this one.
   QPointer<ChartWindow> chart_;
 

@@ -8,6 +8,7 @@
 #include "cli/values_json.h"
 #include "decoder/failure.h"
 #include "reports/encoding.h"
+#include "stations/program_directory.h"
 
 namespace vorlaks::cli {
 
@@ -17,6 +18,10 @@ Printer::Printer(Form form, char32_t decimal_separator, Mode mode)
       reference_date_(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())) {
   options_.decimal_separator = decimal_separator;
   options_.mode = mode;
+  // The full mode says where and when a report was observed; the directory is read only when
+  // a report first asks it.
+  if (mode == Mode::kFull) options_.aerodromes = &program_aerodrome_facts();
+  options_.reference_date = reference_date_;
   options_.on_notice = [this](const GroupList&, TextView notice) {
     if (notice_count_ < notices_.size()) {
       notices_[notice_count_].assign(notice);
@@ -37,6 +42,7 @@ bool Printer::print(TextView report) {
   const PassOutcome outcome = run(report);
   if (form_ == Form::kPlain) return print_plain(outcome.error);
   print_json_keys(report, outcome.error, outcome.forecast ? nullptr : &values_);
+  put_aerodrome(outcome.forecast ? TextView() : values_.station);
   out_.put("}\n");
   return !outcome.error;
 }
@@ -82,6 +88,7 @@ bool Printer::print_report(const BulletinReport& report, std::string_view more_k
   const std::optional<Text>& error = outcome.error;
   if (form_ == Form::kPlain) return print_plain(error);
   print_json_keys(report.text, error, report.nil || outcome.forecast ? nullptr : &values_);
+  put_aerodrome(report.station);
   out_.put(R"(,"station":)");
   out_.put_json(report.station);
   out_.put(R"(,"file":)");
@@ -93,6 +100,11 @@ bool Printer::print_report(const BulletinReport& report, std::string_view more_k
   if (!more_keys.empty()) out_.put(more_keys);  // a view of nothing may have no bytes at all
   out_.put(report.nil ? ",\"nil\":true}\n" : "}\n");
   return !error;
+}
+
+void Printer::put_aerodrome(TextView station) {
+  out_.put(R"(,"aerodrome":)");
+  put_aerodrome_json(out_, station.empty() ? nullptr : program_directory().find(station));
 }
 
 void Printer::print_found(TextView station, const std::optional<FoundReport>& found,

@@ -21,8 +21,10 @@ enum class Form { kPlain, kJson, kCsv };
 
 // Plain: the entries of each report, one per line, a blank line between reports; notices
 // and the error on standard error once the report's lines are out. JSON: one object per
-// report and line, {"report":…,"entries":[…],"notices":[…],"error":null|"…","values":{…}},
-// the error as the error box shows it, the values null for a forecast and a NIL report.
+// report and line, {"report":…,"entries":[…],"notices":[…],"error":null|"…","values":{…},
+// "aerodrome":{…}}, the error as the error box shows it, the values null for a forecast and a
+// NIL report, the aerodrome the directory's entry for the station (null when it has none).
+// The full mode's lines of where and when come from the same directory.
 // CSV: the header row, then one row per observation (see csv.h), also for a report whose
 // pass stopped (the values read before the stop); a NIL report and a forecast have none.
 // Notices and the error of a row go to standard error as in plain output. One group list
@@ -60,7 +62,10 @@ class Printer {
 
   // The day the reports that follow were received: a report gives only the day of the month,
   // and its date is the latest one with that day that is not after this one.
-  void set_reference_date(std::chrono::sys_days date) { reference_date_ = date; }
+  void set_reference_date(std::chrono::sys_days date) {
+    reference_date_ = date;
+    options_.reference_date = date;
+  }
 
   // A line of its own, ahead of the report that follows: what --station found,
   // {"station":…,"found":true|false,"report":…|null,"offset":…|null}, where `offset` is
@@ -90,6 +95,8 @@ class Printer {
   // when the text has none.
   void print_json_keys(TextView report, const std::optional<Text>& error,
                        const ReportValues* values);
+  // The "aerodrome" key: the directory's entry for `station`, or null.
+  void put_aerodrome(TextView station);
   // A report of a bulletin or an answer, whose JSON object ends with `more_keys`.
   bool print_report(const BulletinReport& report, std::string_view more_keys);
 

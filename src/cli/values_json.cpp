@@ -28,7 +28,46 @@ void put_text_or_null(Output& out, TextView text) {
   }
 }
 
+void put_optional(Output& out, const std::optional<Text>& text) {
+  if (text) {
+    out.put_json(*text);
+  } else {
+    out.put("null");
+  }
+}
+
 }  // namespace
+
+void put_aerodrome_json(Output& out, const Aerodrome* aerodrome) {
+  if (aerodrome == nullptr) {
+    out.put("null");
+    return;
+  }
+  const Aerodrome& a = *aerodrome;
+  out.put(R"({"icao":)");
+  out.put_json(a.icao);
+  out.put(R"(,"iata":)");
+  put_optional(out, a.iata);
+  out.put(R"(,"name":)");
+  out.put_json(a.name);
+  out.put(R"(,"name_ru":)");
+  put_optional(out, a.name_ru);
+  out.put(R"(,"city":)");
+  put_optional(out, a.city);
+  out.put(R"(,"country":)");
+  out.put_json(a.country);
+  out.put(R"(,"country_ru":)");
+  put_optional(out, a.country_ru);
+  out.put(R"(,"latitude":)");
+  out.put_decimal(a.latitude);
+  out.put(R"(,"longitude":)");
+  out.put_decimal(a.longitude);
+  out.put(R"(,"elevation":)");
+  put_optional(out, a.elevation ? std::optional<double>(to_tenth(*a.elevation)) : std::nullopt);
+  out.put(R"(,"time_zone":)");
+  put_text_or_null(out, a.time_zone);
+  out.put("}");
+}
 
 std::string_view bound_name(Bound bound) {
   switch (bound) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/output.h"
+#include "decoder/aerodrome.h"
 #include "decoder/values.h"
 
 namespace vorlaks::cli {
@@ -11,6 +12,11 @@ namespace vorlaks::cli {
 // "clouds":[{"amount":…,"height":…,"type":…},…],"temperature":…,"dew_point":…,"pressure":…,
 // "weather":[…]}: every member present, null where the report does not say, the lists empty.
 void put_values_json(Output& out, const ReportValues& values);
+
+// Writes {"icao":…,"iata":…,"name":…,"name_ru":…,"city":…,"country":…,"country_ru":…,
+// "latitude":…,"longitude":…,"elevation":…,"time_zone":…}, null where the directory has none
+// (the elevation in metres, to one decimal), or null for no aerodrome.
+void put_aerodrome_json(Output& out, const Aerodrome* aerodrome);
 
 // "more", "less", or nothing, as the values name a visibility's bound.
 [[nodiscard]] std::string_view bound_name(Bound bound);

@@ -2,6 +2,7 @@
 
 #include "decoder/failure.h"
 #include "decoder/forecast/forecast.h"
+#include "decoder/full/aerodrome_lines.h"
 #include "decoder/full/walk.h"
 #include "decoder/stages/heading.h"
 #include "decoder/stages/remarks_marker.h"
@@ -19,14 +20,19 @@ namespace vorlaks {
 namespace {
 
 // The default mode's stages in their order; returns where the observation ends (the first
-// trend block or remarks), for the full mode.
-int decode_groups(GroupList& groups, ReportValues& values, const PassOptions& options) {
+// trend block or remarks), and gives `landmarks` where its first lines are, for the full mode.
+int decode_groups(GroupList& groups, ReportValues& values, const PassOptions& options,
+                  ReportLandmarks& landmarks) {
   const char32_t separator = options.decimal_separator;
   const int station = decode_report_types(groups, values.type);
   decode_station(groups, station, values.station);
+  landmarks.station = station;
   int cursor = decode_time(groups, station, options.on_notice, values.time);
+  if (cursor > station + 1) landmarks.time = station + 1;
+  const int wind = cursor;
   cursor = decode_wind(groups, cursor, separator, values.wind);
   cursor = decode_variable_direction(groups, cursor);
+  if (cursor > wind) landmarks.wind_end = cursor;
   cursor = decode_visibility(groups, cursor, separator, values.visibility);
   cursor = decode_runway_range(groups, cursor, separator);
 
@@ -50,18 +56,32 @@ PassOutcome run_pass(GroupList& groups, ReportValues& values, TextView report,
   groups.split(report);
   if (options.mode == Mode::kFull && (options.forecast || is_forecast(groups))) {
     // A forecast is read by a decoder of its own from its first group on.
-    decode_forecast(groups, options.on_notice);
+    decode_forecast(groups, options.on_notice,
+                    {.facts = options.aerodromes, .reference_date = options.reference_date});
     return {.error = std::nullopt, .forecast = true};
   }
+  // The runways the observation names, while its groups are as written: the stages join some
+  // of them to the groups before.
+  thread_local std::vector<TextView> named;
+  named.clear();
+  if (options.mode == Mode::kFull && options.aerodromes != nullptr) {
+    named_runways(groups, 0, groups.size(), named);
+  }
   int observed_end = 0;
+  ReportLandmarks landmarks;
   try {
-    observed_end = decode_groups(groups, values, options);
+    observed_end = decode_groups(groups, values, options, landmarks);
   } catch (const DecodeFailure& failure) {
     // A report a default stage stops on stops in both modes, where it stopped.
     return {.error = failure.message()};
   }
-  // The full mode reads what the default stages leave; it never stops.
-  if (options.mode == Mode::kFull) decode_in_full(groups, values, observed_end);
+  // The full mode reads what the default stages leave, then adds where and when; it never
+  // stops.
+  if (options.mode == Mode::kFull) {
+    decode_in_full(groups, values, observed_end);
+    insert_aerodrome_lines(groups, values, landmarks, named,
+                           {.facts = options.aerodromes, .reference_date = options.reference_date});
+  }
   return {};
 }
 

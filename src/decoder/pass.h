@@ -1,9 +1,11 @@
 // The decoding pass: a report in, one Russian line per group out.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
+#include "decoder/aerodrome.h"
 #include "decoder/group_list.h"
 #include "decoder/notices.h"
 #include "decoder/values.h"
@@ -24,6 +26,13 @@ struct PassOptions {
   // bulletin runner knows the reports of a TAF bulletin by its heading, and their first
   // groups may not show it ("EGOV 011221 03010KT", the old form without an issue time).
   bool forecast = false;
+  // In the full mode, what the directory knows of aerodromes (their names, local time and
+  // runways), for the lines of where and when the report was observed; without it the full mode
+  // writes what the report alone says. Not owned.
+  const AerodromeFacts* aerodromes = nullptr;
+  // The day the report was received, which dates it (a report gives only its day of the
+  // month): for its local time in the full mode. The full mode gives no local time without it.
+  std::optional<std::chrono::sys_days> reference_date;
 };
 
 // How a pass ended.

@@ -1,37 +1,10 @@
 // The wind along and across a runway: what a pilot landing on one of its ends meets.
 #pragma once
 
-#include <optional>
-
 #include "aerodrome.h"
+#include "decoder/aerodrome.h"
 
 namespace vorlaks {
-
-// The side a crosswind comes from, as seen landing on the runway end.
-enum class CrosswindSide {
-  kNone,  // the wind blows exactly along the runway
-  kFromRight,
-  kFromLeft,
-};
-
-struct WindComponents {
-  double headwind = 0;   // m/s along the runway against the landing; negative: a tailwind
-  double crosswind = 0;  // m/s across the runway, never negative
-  CrosswindSide side = CrosswindSide::kNone;
-};
-
-// A wind as a report gives it: the direction it blows from, in degrees true, and its speed
-// and gust in m/s.
-struct Wind {
-  double direction = 0;
-  double speed = 0;
-  std::optional<double> gust;
-};
-
-struct RunwayWind {
-  WindComponents speed;
-  std::optional<WindComponents> gust;  // of the gust's speed, from the same direction
-};
 
 // The components of `wind` on a runway end whose true heading is `heading` (degrees):
 // 10 m/s from 300 on heading 255 gives a headwind of 7.07 and a crosswind of 7.07 from the

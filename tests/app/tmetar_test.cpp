@@ -387,12 +387,18 @@ void TMetarTest::fullDecodingIsAChoiceThatIsRemembered() {
   QCOMPARE(dialogs_->boxes.last(), QStringLiteral("message: Vorlaks ") + vorlaks::kVersion +
                                        QStringLiteral("\nПолная расшифровка включена."));
 
-  // Сводка decodes in the chosen mode.
+  // Сводка decodes in the chosen mode, with where and when the report was observed.
   Metar()->setText(QStringLiteral("UACK 180730Z 00000MPS 9999 NSC M15/M17 Q1032 RMK QFE749/0999"));
   control<QPushButton>("BtDecode")->click();
   QCOMPARE(
-      Sv()->toPlainText().split(u'\n').mid(4),
-      QStringList({QStringLiteral("Нет существенной облачности."),
+      Sv()->toPlainText().split(u'\n'),
+      QStringList({QStringLiteral("Погода UACK"),
+                   QStringLiteral("Аэродром Кокшетау (Казахстан), 53°20′ с. ш., 69°36′ в. д., "
+                                  "превышение 271 м."),
+                   QStringLiteral("7:30GMT"),
+                   QStringLiteral("Срок наблюдения 07:30 UTC, местное время 12:30 (UTC+5)."),
+                   QStringLiteral("У земли штиль."), QStringLiteral("Видимость более 10 км."),
+                   QStringLiteral("Нет существенной облачности."),
                    QStringLiteral("Температура воздуха -15 гр.Точка росы -17 гр."),
                    QStringLiteral("Приведенное давление 1032 мБар."), QStringLiteral("Примечания:"),
                    QStringLiteral("Давление на уровне аэродрома 749 мм рт. ст. (999 мБар).")}));

@@ -25,7 +25,8 @@ using vorlaks::testing::CliTest;
 using vorlaks::testing::Result;
 
 // `,"values":{…}` of a report that read the members given, every other one null and the
-// lists empty: values_member({{"day", "30"}, {"hour", "12"}}).
+// lists empty, then `,"aerodrome":null` of a station the directory does not know ("ABCD"):
+// values_member({{"day", "30"}, {"hour", "12"}}).
 std::string values_member(const std::map<std::string, std::string>& read) {
   static constexpr std::pair<const char*, const char*> kMembers[] = {
       {"day", "null"},
@@ -53,10 +54,10 @@ std::string values_member(const std::map<std::string, std::string>& read) {
     out += "\":";
     out += given == read.end() ? none : given->second;
   }
-  return out + "}";
+  return out + R"(},"aerodrome":null)";
 }
 
-const std::string kNoValues = R"(,"values":null)";
+const std::string kNoValues = R"(,"values":null,"aerodrome":null)";
 
 constexpr std::string_view kCsvHeader =
     "station,time,type,wind_direction,wind_variable,wind_speed,wind_gust,visibility,"
@@ -252,6 +253,8 @@ TEST_F(CliTest, JsonLinesParseBackToEveryCharacterOfTheReportsAndEntries) {
     EXPECT_EQ(got.dump(), line);
     Json without_values = got;
     without_values.erase("values");
+    EXPECT_EQ(without_values["aerodrome"], nullptr) << "ABCD is no aerodrome";
+    without_values.erase("aerodrome");
     EXPECT_EQ(without_values, want);
   }
   EXPECT_FALSE(std::getline(lines, line)) << "one line per report";
@@ -413,7 +416,10 @@ TEST_F(CliTest, FileAndStationOutputOnRealBulletinsStaysAsItIs) {
       R"j("wind_speed":1.0,"wind_gust":null,"visibility":3100,"visibility_qualifier":null,)j"
       R"j("ceiling":1006,"clouds":[{"amount":"SCT","height":30,"type":null},)j"
       R"j({"amount":"BKN","height":1006,"type":"CB"}],"temperature":0,"dew_point":-1,)j"
-      R"j("pressure":1015.0,"weather":["BR"]}})j"
+      R"j("pressure":1015.0,"weather":["BR"]},"aerodrome":{"icao":"UHHH","iata":"KHV",)j"
+      R"j("name":"Khabarovsk-Novy Airport","name_ru":"Хабаровск, Новый","city":"Khabarovsk",)j"
+      R"j("country":"RU","country_ru":"Россия","latitude":48.528,"longitude":135.188,)j"
+      R"j("elevation":74.4,"time_zone":"Asia/Vladivostok"}})j"
       "\n");
   EXPECT_EQ(uhhh.err, "");
   EXPECT_EQ(uhhh.status, 0);
@@ -496,7 +502,8 @@ TEST_F(CliTest, FileAloneDecodesEveryReportOfTheBulletinInFileOrder) {
       "Срок действия с 12 числа 12:00 до 13 числа 12:00.\nВетер у земли 240 градусов 05 м/с.\n";
   const Result full = decode({"--file", file, "--full"});
   EXPECT_EQ(full.out,
-            "Регулярное сообщение.\nПогода ABCD\n10:30GMT\nВетер у земли 240 градусов 05 м/с.\n"
+            "Регулярное сообщение.\nПогода ABCD\n10:30GMT\nСрок наблюдения 10:30 UTC.\n"
+            "Ветер у земли 240 градусов 05 м/с.\n"
             "\n"
             "Регулярное сообщение.\nПогода IJKL\n1210A0Z\n"
             "\n"

@@ -120,7 +120,8 @@ void decode_weather_at_front(GroupList& groups) {
 // shortens when a line stands for several groups and grows by the cloud-type lines.
 class ForecastWalk {
  public:
-  explicit ForecastWalk(GroupList& groups) : groups_(groups) {
+  ForecastWalk(GroupList& groups, const AerodromeContext& context)
+      : groups_(groups), context_(context) {
     end_ = close_at_sign();
     input_.reserve(static_cast<std::size_t>(groups_.size()));
     for (int i = 0; i < groups_.size(); ++i) input_.push_back(groups_.read(i));
@@ -155,7 +156,10 @@ class ForecastWalk {
   // TAF [AMD|COR], the station, the issue time and the validity period, each where it may be.
   void read_heading() {
     read_type_words();
-    if (k_ < end_ && is_station(input_[k_])) write_line(kStation, input_[k_], U".");
+    if (k_ < end_ && is_station(input_[k_])) {
+      station_ = input_[k_];
+      write_line(kStation, input_[k_], U".");
+    }
     read_type_words();  // "EGXE TAF 011221", as some old bulletins have it
     if (k_ < end_ && looks_like_issue_time(input_[k_])) {
       if (const auto time = day_time(input_[k_])) {
@@ -172,9 +176,29 @@ class ForecastWalk {
       if (const auto form = period_form_of(input_[k_])) {
         form_ = *form;
         static_cast<void>(read_validity(input_[k_], line_));
+        add_local_validity(input_[k_]);
         write_line(TextView(line_));
       }
     }
+  }
+
+  // The validity line, which ends with its full stop, also in the aerodrome's local time when
+  // the facts know its zone and the day the forecast was received dates it.
+  void add_local_validity(TextView validity) {
+    if (context_.facts == nullptr || !context_.reference_date || station_.empty()) return;
+    const Aerodrome* const aerodrome = context_.facts->find(station_);
+    if (aerodrome == nullptr) return;
+    const auto issued = observation_time(issued_, *context_.reference_date);
+    const auto instants =
+        validity_instants(validity, issued ? std::chrono::floor<std::chrono::days>(*issued)
+                                           : *context_.reference_date);
+    if (!instants) return;
+    const auto from = context_.facts->utc_offset(*aerodrome, instants->from);
+    const auto to = context_.facts->utc_offset(*aerodrome, instants->to);
+    if (!from || !to) return;
+    line_.pop_back();
+    append_local_validity(line_, *instants, *from, *to);
+    line_.push_back(U'.');
   }
 
   void read_type_words() {
@@ -305,6 +329,8 @@ class ForecastWalk {
   ReportValues expected_;
   // When the forecast was issued, as its issue time gives it.
   ObservationTime issued_;
+  const AerodromeContext& context_;
+  TextView station_;  // as written; empty without one
 };
 
 }  // namespace
@@ -320,8 +346,9 @@ bool is_forecast(const GroupList& groups) {
          all_digits(validity.substr(5));
 }
 
-void decode_forecast(GroupList& groups, const NoticeHandler& notice) {
-  ForecastWalk(groups).run(notice);
+void decode_forecast(GroupList& groups, const NoticeHandler& notice,
+                     const AerodromeContext& context) {
+  ForecastWalk(groups, context).run(notice);
 }
 
 }  // namespace vorlaks

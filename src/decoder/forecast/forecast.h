@@ -9,6 +9,7 @@
 #pragma once
 
 #include "decoder/forecast/room.h"
+#include "decoder/full/aerodrome_lines.h"
 #include "decoder/group_list.h"
 #include "decoder/notices.h"
 
@@ -23,13 +24,16 @@ namespace vorlaks {
 //   TAF [AMD|COR], the station, the issue time, the validity period, NIL and CNL;
 //   the wind, visibility (metres, CAVOK, kilometres, statute miles), weather, cloud, NSC,
 //     NSW and vertical visibility, in the words of the report pass and of the full mode;
-//   change groups, each with its probability and period one line (taf_periods.h);
-//   forecast temperatures, wind shear, icing, turbulence, lowest pressure (taf_elements.h);
-//   the services' notes in plain words (taf_notes.h), and remarks after RMK.
+//   change groups, each with its probability and period one line (periods.h);
+//   forecast temperatures, wind shear, icing, turbulence, lowest pressure (elements.h);
+//   the services' notes in plain words (notes.h), and remarks after RMK.
 // A closing "=", attached or alone, ends the forecast and is not shown; groups after it stay
 // as written. It never throws: a group it cannot read stays as written, and once the forecast
 // is read `notice` is told, once, the groups so left (kForecastNoticeOpening), remarks after
-// RMK aside, which are free text. `notice` may be empty.
-void decode_forecast(GroupList& groups, const NoticeHandler& notice);
+// RMK aside, which are free text. `notice` may be empty. Given the facts and the day it was
+// received (`context`), the validity line of a forecast for an aerodrome they know also gives
+// the validity in its local time (append_local_validity).
+void decode_forecast(GroupList& groups, const NoticeHandler& notice,
+                     const AerodromeContext& context = {});
 
 }  // namespace vorlaks

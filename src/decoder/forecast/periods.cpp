@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "decoder/full/aerodrome_lines.h"
 #include "decoder/full/clock.h"
 #include "decoder/full/numbers.h"
 
@@ -131,6 +132,56 @@ bool read_validity(TextView group, Line& line) {
   append_period(line, *period);
   line.append(U".");
   return true;
+}
+
+std::optional<ValidityInstants> validity_instants(TextView group, std::chrono::sys_days issued) {
+  using std::chrono::days;
+  using std::chrono::hours;
+  const auto period = validity_of(group);
+  if (!period) return std::nullopt;
+  // The first day from `first` on whose day of the month is `dd`; every day of the month comes
+  // within 62 days.
+  const auto day_from = [](std::chrono::sys_days first, TextView dd) {
+    const auto wanted = static_cast<unsigned>(*digits_value(dd));  // checked with is_day()
+    for (int i = 0; i < 62; ++i) {
+      const std::chrono::sys_days day = first + days(i);
+      if (unsigned(std::chrono::year_month_day(day).day()) == wanted) return day;
+    }
+    return first;
+  };
+  const std::chrono::sys_days start_day = day_from(issued - days(1), period->from.day);
+  const std::chrono::sys_seconds from = start_day + hours(*digits_value(period->from.hour));
+  // The old form's end has its hour alone: the start's day, or the next when it is earlier.
+  std::chrono::sys_days end_day =
+      period->to.day.empty() ? start_day : day_from(start_day, period->to.day);
+  std::chrono::sys_seconds to = end_day + hours(*digits_value(period->to.hour));
+  if (to <= from && period->to.day.empty()) to += days(1);
+  return ValidityInstants{from, to};
+}
+
+void append_local_validity(Line& line, const ValidityInstants& validity, std::chrono::seconds from,
+                           std::chrono::seconds to) {
+  using std::chrono::days;
+  const auto append_local = [&line](std::chrono::sys_seconds utc, std::chrono::seconds offset) {
+    const std::chrono::sys_seconds local = utc + offset;
+    const std::chrono::sys_days day = std::chrono::floor<days>(local);
+    line.append(Figures::whole(static_cast<int>(unsigned(std::chrono::year_month_day(day).day()))));
+    line.append(U" числа ");
+    line.append(clock_of_day(
+        static_cast<int>(std::chrono::floor<std::chrono::minutes>(local - day).count())));
+  };
+  line.append(U" (местное время с ");
+  append_local(validity.from, from);
+  if (from != to) {
+    line.append(U", ");
+    append_utc_offset(line, from);
+    line.append(U",");
+  }
+  line.append(U" до ");
+  append_local(validity.to, to);
+  line.append(U", ");
+  append_utc_offset(line, to);
+  line.append(U")");
 }
 
 std::optional<PeriodForm> period_form_of(TextView group) {

@@ -6,6 +6,7 @@
 // 24:00. Readers never throw; a group they cannot read stays as written.
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "decoder/forecast/room.h"
@@ -22,6 +23,25 @@ enum class PeriodForm { kDayHour, kHour };
 // for U"1512/1618" "Срок действия с 15 числа 12:00 до 16 числа 18:00.", for U"151218" "Срок
 // действия с 15 числа 12:00 до 18:00.". Days run from 01 to 31 and hours from 00 to 24.
 [[nodiscard]] bool read_validity(TextView group, Line& line);
+
+// The validity period as UTC instants, its days placed near `issued`, the day the forecast was
+// issued: the start on the first day with its day of the month from the day before `issued` on,
+// the end on the first after the start; 24:00 is the next day's 00:00. For "1718/1824" issued
+// on 2026-12-17: 2026-12-17 18:00 to 2026-12-19 00:00. Nothing for a group that is no validity
+// period.
+struct ValidityInstants {
+  std::chrono::sys_seconds from;
+  std::chrono::sys_seconds to;
+};
+[[nodiscard]] std::optional<ValidityInstants> validity_instants(TextView group,
+                                                                std::chrono::sys_days issued);
+
+// " (местное время с 17 числа 21:00 до 19 числа 03:00, UTC+3)": `validity` in local time, whose
+// offsets from UTC at its start and end are `from` and `to`; each with its own offset when they
+// differ, as across a change to daylight-saving time
+// (" (местное время с 8 числа 01:00, UTC-5, до 9 числа 02:00, UTC-4)").
+void append_local_validity(Line& line, const ValidityInstants& validity, std::chrono::seconds from,
+                           std::chrono::seconds to);
 
 // The form of periods that a validity group sets for the forecast after it; nothing for a
 // group that is no validity period of either form.

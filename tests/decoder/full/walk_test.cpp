@@ -33,11 +33,13 @@ TEST(FullMode, RewritesWhatTheDefaultStagesLeaveAndKeepsTheRest) {
        {"Погода ABCD", "12:30GMT", "Видимость более 10 км.",
         "Состояние ВПП24: мокро или вода местами, степень загрязнения от 51 до 100 %, толщина "
         "отложений менее 1 мм, коэффициент сцепления 0,50."}},
-      {"cloud sentences in the standard terms, the type the sky sentence drops in them",
+      {"cloud sentences in the standard terms, the type the sky sentence drops in them; the "
+       "ceiling after the last",
        "ABCD 301230Z BKN020CB SCT030",
        {"Погода ABCD", "12:30GMT",
         "Значительная облачность, нижняя граница 610 м, кучево-дождевые облака.",
-        "Рассеянная облачность, нижняя граница 910 м."}},
+        "Рассеянная облачность, нижняя граница 910 м.",
+        "Высота нижней границы облаков (ВНГО) 610 м."}},
       {"whole statute miles in metres, never read better than the group",
        "ABCD 301230Z 1SM",
        {"Погода ABCD", "12:30GMT", "Видимость 1600 м."}},

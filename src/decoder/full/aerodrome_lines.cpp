@@ -1,0 +1,234 @@
+#include "decoder/full/aerodrome_lines.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "decoder/full/clock.h"
+#include "decoder/full/numbers.h"
+
+namespace vorlaks {
+
+namespace {
+
+using std::chrono::days;
+using std::chrono::minutes;
+using std::chrono::sys_seconds;
+
+// The line each insertion writes, in room kept from report to report.
+thread_local Line added_line;
+
+bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// A runway designator as groups write it after "R": two digits and perhaps a side letter.
+bool is_designator(TextView t) {
+  if (t.size() < 2 || t.size() > 3 || !is_digit(t[0]) || !is_digit(t[1])) return false;
+  return t.size() == 2 || t[2] == U'L' || t[2] == U'C' || t[2] == U'R';
+}
+
+// Where the observation ends in a report just split: its trends and remarks name runways of
+// what is expected or of other times.
+bool ends_observation(TextView group) {
+  return group == U"RMK" || group == U"NOSIG" || group == U"TEMPO" || group == U"BECMG";
+}
+
+// A signed number of degrees as degrees and whole minutes with its hemisphere:
+// "55°58′ с. ш." of 55.9726, "73°47′ з. д." of -73.778692.
+void append_coordinate(Line& line, double degrees, TextView positive, TextView negative) {
+  const auto total = static_cast<std::int32_t>(std::lround(std::fabs(degrees) * 60));
+  const std::int32_t whole = total / 60;
+  const std::int32_t minute = total % 60;
+  line.append(Figures::whole(whole));
+  line.append(U"°");
+  if (minute < 10) line.push_back(U'0');
+  line.append(Figures::whole(minute));
+  line.append(U"′ ");
+  line.append(degrees < 0 && total > 0 ? negative : positive);
+}
+
+// "встречная составляющая ветра 6,8 м/с, боковая 4,2 м/с справа"; the gust's part without
+// "составляющая ветра", which its speed's part has said.
+void append_components(Line& line, const WindComponents& c, bool first) {
+  const auto along = static_cast<std::int32_t>(round_half_even(c.headwind * 10));
+  line.append(along >= 0 ? TextView(U"встречная ") : TextView(U"попутная "));
+  if (first) line.append(U"составляющая ветра ");
+  line.append(Figures::tenths(std::abs(along)));
+  line.append(U" м/с, боковая ");
+  const auto across = static_cast<std::int32_t>(round_half_even(c.crosswind * 10));
+  line.append(Figures::tenths(across));
+  line.append(U" м/с");
+  if (across == 0) return;
+  if (c.side == CrosswindSide::kFromRight) line.append(U" справа");
+  if (c.side == CrosswindSide::kFromLeft) line.append(U" слева");
+}
+
+void append_day(Line& line, int day) {
+  line.append(Figures::whole(day));
+  line.append(U" числа ");
+}
+
+// The entry whose group as written is `group`, a view into the list, searched from `from` on;
+// -1 when the walk merged it into another.
+int entry_of(const GroupList& groups, TextView group, int from) {
+  for (int i = from; i < groups.size(); ++i) {
+    if (groups.written_as(i).data() == group.data()) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void named_runways(const GroupList& groups, int from, int to, std::vector<TextView>& named) {
+  for (int i = from; i < to; ++i) {
+    const TextView g = groups.written_as(i);
+    if (ends_observation(g)) return;
+    if (g.size() > 3 && g[0] == U'R') {
+      // Runway visual range and runway state: "R24C/1200U", "R24C/290050".
+      const std::size_t slash = g.find(U'/');
+      if (slash != TextView::npos && is_designator(g.substr(1, slash - 1))) {
+        named.push_back(g.substr(1, slash - 1));
+      }
+    } else if (g.size() == 8 && all_digits(g)) {
+      // The runway state of the older form, its runway first: "24290050"; 88 (every runway),
+      // 99 (a repeated report) and the parallel runways numbered from 50 name no end here.
+      const TextView runway = g.substr(0, 2);
+      const auto number = digits_value(runway);
+      if (number && *number >= 1 && *number <= 36) named.push_back(runway);
+    } else if (g == U"WS") {
+      // Wind shear: "WS R24C", "WS RWY24C".
+      TextView next = groups.written_as(i + 1);
+      if (next.starts_with(U"RWY")) {
+        next.remove_prefix(3);
+      } else if (next.starts_with(U"R")) {
+        next.remove_prefix(1);
+      }
+      if (is_designator(next)) named.push_back(next);
+    }
+  }
+}
+
+void aerodrome_line(const Aerodrome& aerodrome, Line& line) {
+  line.assign(U"Аэродром ");
+  if (aerodrome.name_ru) {
+    line.append(*aerodrome.name_ru);
+  } else {
+    line.append(aerodrome.name);
+    if (aerodrome.city && !aerodrome.city->empty()) append_all(line, U", ", *aerodrome.city);
+  }
+  line.append(U" (");
+  line.append(aerodrome.country_ru     ? *aerodrome.country_ru
+              : aerodrome.country_name ? *aerodrome.country_name
+                                       : aerodrome.country);
+  line.append(U"), ");
+  append_coordinate(line, aerodrome.latitude, U"с. ш.", U"ю. ш.");
+  line.append(U", ");
+  append_coordinate(line, aerodrome.longitude, U"в. д.", U"з. д.");
+  if (aerodrome.elevation && std::isfinite(*aerodrome.elevation) &&
+      std::fabs(*aerodrome.elevation) < 1e6) {
+    append_all(line, U", превышение ", Figures::rounded(*aerodrome.elevation, 0), U" м");
+  }
+  line.push_back(U'.');
+}
+
+void append_utc_offset(Line& line, std::chrono::seconds offset) {
+  const auto total = std::chrono::floor<minutes>(offset).count();
+  line.append(total < 0 ? TextView(U"UTC-") : TextView(U"UTC+"));
+  const auto magnitude = static_cast<std::int32_t>(std::llabs(total) % (24 * 60));
+  line.append(Figures::whole(magnitude / 60));
+  if (magnitude % 60 == 0) return;
+  line.push_back(U':');
+  if (magnitude % 60 < 10) line.push_back(U'0');
+  line.append(Figures::whole(magnitude % 60));
+}
+
+void observation_time_line(const ObservationTime& time, std::optional<sys_seconds> observed,
+                           std::optional<std::chrono::seconds> offset, Line& line) {
+  std::optional<sys_seconds> local;
+  if (observed && offset) local = *observed + *offset;
+  // Days are said only where the local date is another, and then on both sides.
+  const bool days_differ =
+      local && std::chrono::floor<days>(*local) != std::chrono::floor<days>(*observed);
+  line.assign(U"Срок наблюдения ");
+  if (days_differ && time.day) append_day(line, *time.day);
+  line.append(clock_of_day(*time.hour * 60 + *time.minute));
+  line.append(U" UTC");
+  if (local) {
+    line.append(U", местное время ");
+    const std::chrono::sys_days local_day = std::chrono::floor<days>(*local);
+    if (days_differ) {
+      append_day(line, static_cast<int>(unsigned(std::chrono::year_month_day(local_day).day())));
+    }
+    line.append(
+        clock_of_day(static_cast<int>(std::chrono::floor<minutes>(*local - local_day).count())));
+    line.append(U" (");
+    append_utc_offset(line, *offset);
+    line.push_back(U')');
+  }
+  line.push_back(U'.');
+}
+
+void runway_wind_line(const RunwayEndWind& end, Line& line) {
+  append_all(line, U"ВПП", end.end, U": ");
+  append_components(line, end.wind.speed, true);
+  if (end.wind.gust) {
+    line.append(U"; в порывах ");
+    append_components(line, *end.wind.gust, false);
+  }
+  line.push_back(U'.');
+}
+
+void ceiling_line(int metres, Line& line) {
+  write_line(line, 0, U"Высота нижней границы облаков (ВНГО) ", Figures::whole(metres), U" м");
+}
+
+void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
+                            const ReportLandmarks& at, std::span<const TextView> named,
+                            const AerodromeContext& context) {
+  Line& line = added_line;
+  const AerodromeFacts* const facts = context.facts;
+  const Aerodrome* const aerodrome = facts != nullptr ? facts->find(values.station) : nullptr;
+
+  if (const std::optional<int> ceiling_metres = ceiling(values); ceiling_metres) {
+    const int last_layer = entry_of(groups, values.clouds.back().group, at.station + 1);
+    if (last_layer >= 0) {
+      // In the metres of the cloud lines, to ten: the values keep the metre, which is a height
+      // in hundreds of feet again (30.48 m apart, so one metre gives back one height).
+      const double hundreds = std::round(*ceiling_metres / (kMetresPerFoot * 100));
+      const auto tens = static_cast<int>(feet_in_tens_of_metres(hundreds * 100));
+      ceiling_line(tens * 10, line);
+      groups.insert(last_layer + 1, line);
+    }
+  }
+
+  const WindValues& wind = values.wind;
+  // A speed past any wind's is a misreading, not a wind to resolve onto runways.
+  const auto plausible = [](double speed) { return speed < 1000; };
+  if (aerodrome != nullptr && at.wind_end >= 0 && wind.direction && wind.speed && *wind.speed > 0 &&
+      plausible(*wind.speed) && plausible(wind.gust.value_or(0))) {
+    thread_local std::vector<RunwayEndWind> ends;
+    facts->runway_winds(*aerodrome, {static_cast<double>(*wind.direction), *wind.speed, wind.gust},
+                        named, ends);
+    for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
+      line.clear();
+      runway_wind_line(*end, line);
+      groups.insert(at.wind_end, line);
+    }
+  }
+
+  const ObservationTime& time = values.time;
+  if (facts != nullptr && at.time >= 0 && time.hour && *time.hour <= 23 && time.minute &&
+      *time.minute <= 59) {
+    std::optional<sys_seconds> observed;
+    if (context.reference_date) observed = observation_time(time, *context.reference_date);
+    std::optional<std::chrono::seconds> offset;
+    if (aerodrome != nullptr && observed) offset = facts->utc_offset(*aerodrome, *observed);
+    observation_time_line(time, observed, offset, line);
+    groups.insert(at.time + 1, line);
+  }
+
+  if (aerodrome != nullptr) {
+    aerodrome_line(*aerodrome, line);
+    groups.insert(at.station + 1, line);
+  }
+}
+
+}  // namespace vorlaks
