@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "decoder/aerodrome.h"
 #include "decoder/failure.h"
 #include "decoder/notices.h"
 #include "decoder/pass.h"
@@ -58,31 +59,97 @@ bool has_cyrillic(TextView t) {
                      [](char32_t c) { return c >= U'\u0400' && c <= U'\u04FF'; });
 }
 
+// A directory in which every code is an aerodrome with two crossing runways, one end without a
+// heading, in a zone half an hour off the hour: the lines of where and when for every input.
+class EveryCodeFacts final : public AerodromeFacts {
+ public:
+  EveryCodeFacts() {
+    aerodrome_.name = U"Test";
+    aerodrome_.country = U"ZZ";
+    aerodrome_.latitude = -33.99;
+    aerodrome_.longitude = -0.001;
+    aerodrome_.elevation = -3.5;
+    aerodrome_.time_zone = U"Test/Zone";
+    aerodrome_.runways = {{{{{U"6", 64.0}, {U"24", 244.0}}}, false},
+                          {{{{U"18L", std::nullopt}, {U"36R", 359.9}}}, false}};
+  }
+  const Aerodrome* find(TextView) const override { return &aerodrome_; }
+  std::optional<std::chrono::seconds> utc_offset(const Aerodrome&,
+                                                 std::chrono::sys_seconds) const override {
+    return std::chrono::minutes(-(9 * 60 + 30));
+  }
+  void runway_winds(const Aerodrome&, const Wind& wind, std::span<const TextView> named,
+                    std::vector<RunwayEndWind>& ends) const override {
+    ends.clear();
+    for (const TextView end : named)
+      ends.push_back({Text(end), {{1, 2, CrosswindSide::kFromLeft}}});
+    if (ends.empty()) {
+      ends.push_back({U"24", {{-wind.speed, 0, CrosswindSide::kNone}, std::nullopt}});
+    }
+  }
+
+ private:
+  Aerodrome aerodrome_;
+};
+
 // The group without the "=" signs that close a forecast.
 TextView unclosed(TextView g) {
   while (!g.empty() && g.back() == U'=') g.remove_suffix(1);
   return g;
 }
 
+// Whether the full mode may word a sentence of the default stages again, in Russian practice:
+// the remarks line, the runway visual range, whole statute miles, the second pressure of a
+// report with both Q and A, and a cloud layer's sentence.
+bool may_be_reworded(TextView entry, TextView origin) {
+  const auto cloud = [origin] {
+    for (const TextView amount : {U"FEW", U"SCT", U"BKN", U"OVC"}) {
+      if (origin.starts_with(amount)) return true;
+    }
+    return false;
+  };
+  return origin == U"RMK" || entry.starts_with(U"Видимость на ВПП") || origin.ends_with(U"SM") ||
+         entry.starts_with(U"Приведенное давление ") || (entry.ends_with(U" м.") && cloud());
+}
+
+// Whether every entry of `part` stands in `whole` in the same order.
+bool in_order(const std::vector<Text>& part, const std::vector<Text>& whole) {
+  auto next = whole.begin();
+  for (const Text& e : part) {
+    next = std::find(next, whole.end(), e);
+    if (next == whole.end()) return false;
+    ++next;
+  }
+  return true;
+}
+
 // The full mode over the same report, given the default mode's list and result: it stops
 // where the default mode stops, with the same list; otherwise every entry that a default
-// stage wrote (but the runway-visual-range sentence and the remarks line, which it writes
-// in full) stands in its output in the same order, and a reused list and a fresh one agree.
+// stage wrote (but those it words again: may_be_reworded) stands in its output in the same
+// order, and a reused list and a fresh one agree.
+// With an aerodrome for every code, the lines of where and when only add to it.
 void check_full_mode(TextView report, PassOptions options, const GroupList& plain,
                      const std::optional<Text>& error) {
-  // A forecast is read by a decoder of its own, which check_forecast checks.
-  static GroupList split;
-  split.clear();
-  split.split(report);
-  if (is_forecast(split)) return;
-
   static GroupList reused;
   static ReportValues values;
   options.mode = Mode::kFull;
   int notices = 0;
   options.on_notice = [&notices](const GroupList&, TextView) { ++notices; };
-  const std::optional<Text> full_error = run_pass(reused, values, report, options).error;
+  const PassOutcome outcome = run_pass(reused, values, report, options);
+  // A forecast is read by a decoder of its own, which check_forecast checks.
+  if (outcome.forecast) return;
+  const std::optional<Text>& full_error = outcome.error;
   const std::vector<Text> full = reused.entries();
+
+  static const EveryCodeFacts facts;
+  PassOptions placed = options;
+  placed.aerodromes = &facts;
+  placed.reference_date = std::chrono::sys_days(std::chrono::year(2026) / 2 / 28);
+  static GroupList with_aerodrome;
+  check(run_pass(with_aerodrome, values, report, placed).error == full_error,
+        "the lines of where and when change how the full mode ends", report);
+  check(in_order(full, with_aerodrome.entries()),
+        "the lines of where and when lost or moved an entry of the full mode", report);
   check(full_error == error, "the full mode stops where the default mode does not", report);
   const Decoded fresh = decode(report, options.decimal_separator, Mode::kFull);
   check(fresh.entries == full && fresh.error == full_error,
@@ -94,10 +161,7 @@ void check_full_mode(TextView report, PassOptions options, const GroupList& plai
   std::size_t next = 0;
   for (int i = 0; i < plain.size(); ++i) {
     const TextView entry = plain.read(i);
-    if (plain.as_written(i) || plain.written_as(i) == U"RMK" ||
-        entry.starts_with(U"Видимость на ВПП")) {
-      continue;
-    }
+    if (plain.as_written(i) || may_be_reworded(entry, plain.written_as(i))) continue;
     while (next < full.size() && full[next] != entry) ++next;
     check(next < full.size(), "the full mode lost or moved an entry of the default mode", report);
     ++next;
@@ -119,6 +183,17 @@ void check_forecast(TextView text, char32_t decimal_separator) {
   };
   check(!run_pass(reused, values, text, options).error, "a forecast stopped", text);
   const std::vector<Text> entries = reused.entries();
+  {
+    // Its validity in local time lengthens one line and adds none.
+    static const EveryCodeFacts facts;
+    PassOptions placed = options;
+    placed.aerodromes = &facts;
+    placed.reference_date = std::chrono::sys_days(std::chrono::year(2026) / 2 / 28);
+    placed.on_notice = {};
+    static GroupList local;
+    static_cast<void>(run_pass(local, values, text, placed));
+    check(local.size() == reused.size(), "the local validity changed a forecast's lines", text);
+  }
   GroupList fresh;
   std::vector<Text> fresh_notices;
   options.on_notice = [&fresh_notices](const GroupList&, TextView notice) {

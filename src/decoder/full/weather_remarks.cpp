@@ -274,6 +274,8 @@ int read_begin_end(TextView group, Line& line, const ObservationTime& time) {
       if (const auto age = age_of(event, time)) event.age = *age;
       i = end;
     }
+    // A phenomenon's letters then digits without its B or E ("RAX15") tell no time.
+    if (count == 0) return 0;
     // Each event no later than the one after it: minutes that would follow it are of the hour
     // before.
     for (std::size_t k = count - 1; k-- > 0;) {

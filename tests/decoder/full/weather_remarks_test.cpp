@@ -63,6 +63,7 @@ TEST(WeatherRemarks, WhenPrecipitationBeganAndEnded) {
       {"minute 60", "RAB60", nullptr},
       {"an unknown phenomenon", "XXB15", nullptr},
       {"an event without a time at the end", "RAB15E", nullptr},
+      {"digits without their B or E", "RAX15", nullptr},
       {"intensity is not written in these", "-RAB15", nullptr},
   };
   expect_rows(read_weather_remark, rows);
