@@ -126,7 +126,8 @@ void aerodrome_line(const Aerodrome& aerodrome, Line& line) {
       std::fabs(*aerodrome.elevation) < 1e6) {
     append_all(line, U", превышение ", Figures::rounded(*aerodrome.elevation, 0), U" м");
   }
-  line.push_back(U'.');
+  // Coordinates end with an abbreviation's full stop, which ends the sentence too.
+  if (line.back() != U'.') line.push_back(U'.');
 }
 
 void append_utc_offset(Line& line, std::chrono::seconds offset) {
