@@ -63,6 +63,10 @@ std::optional<std::chrono::sys_seconds> observation_time(const ObservationTime& 
 
 double to_tenth(double x) { return round_half_even(x * 10) / 10; }
 
+std::optional<int> kilometres_in_metres(double kilometres) {
+  return whole_metres(kilometres * 1000);
+}
+
 std::optional<int> miles_in_metres(double miles) {
   return whole_metres(miles * kMetresPerStatuteMile);
 }

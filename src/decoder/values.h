@@ -89,6 +89,10 @@ struct ReportValues {
 // A value to one decimal, halves to even: to_tenth(7.7166) == 7.7.
 [[nodiscard]] double to_tenth(double x);
 
+// Kilometres as metres: kilometres_in_metres(8) == 8000. Nothing for a distance no int holds
+// ("999999999KM").
+[[nodiscard]] std::optional<int> kilometres_in_metres(double kilometres);
+
 // Statute miles as metres to the metre, halves to even, as visibilities are given:
 // miles_in_metres(0.25) == 402 (402.336). Nothing for a distance no int holds.
 [[nodiscard]] std::optional<int> miles_in_metres(double miles);

@@ -39,8 +39,6 @@ const Row* find(const Row (&table)[N], TextView key) {
   return nullptr;
 }
 
-constexpr double kMetresPerKilometre = 1000;
-
 // Slashes alone in place of statute miles ("/SM", "////SM"): an automatic station that
 // could not measure the visibility, as "/////" says in metres.
 bool is_unmeasured_miles(TextView copy) {
@@ -125,7 +123,7 @@ int decode_visibility(GroupList& groups, int at, char32_t decimal_separator,
     // Copied as written, without conversion.
     groups.replace(at, kVisibility, bound_words(lead.bound), kilometres, U" км.");
     if (const auto number = digits_value(kilometres)) {
-      values = {static_cast<int>(*number * kMetresPerKilometre), lead.bound};
+      values = {kilometres_in_metres(*number), lead.bound};
     }
     return at + 1;
   }
