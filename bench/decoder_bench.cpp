@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +12,8 @@
 #include "decoder/full/remark_readers.h"
 #include "decoder/pass.h"
 #include "reports/encoding.h"
+#include "stations/directory.h"
+#include "stations/directory_facts.h"
 
 namespace {
 
@@ -29,7 +32,15 @@ const std::vector<Text>& corpus_reports() {
   return reports;
 }
 
-void corpus_pass(benchmark::State& state, vorlaks::Mode mode) {
+// The project's aerodrome directory, as the command line asks it.
+const vorlaks::AerodromeFacts& project_aerodromes() {
+  static const vorlaks::Directory directory(VORLAKS_CORPUS_DIR "/stations");
+  static const vorlaks::DirectoryFacts facts(directory);
+  return facts;
+}
+
+void corpus_pass(benchmark::State& state, vorlaks::Mode mode,
+                 const vorlaks::AerodromeFacts* aerodromes = nullptr) {
   const std::vector<Text>& reports = corpus_reports();
   if (reports.empty()) {
     state.SkipWithError("corpus not found");
@@ -39,6 +50,8 @@ void corpus_pass(benchmark::State& state, vorlaks::Mode mode) {
   vorlaks::ReportValues values;
   vorlaks::PassOptions options;
   options.mode = mode;
+  options.aerodromes = aerodromes;
+  options.reference_date = std::chrono::sys_days(std::chrono::year(2026) / 12 / 17);
   for (auto _ : state) {
     for (const Text& r : reports) {
       benchmark::DoNotOptimize(vorlaks::run_pass(groups, values, r, options));
@@ -52,9 +65,18 @@ void corpus_pass(benchmark::State& state, vorlaks::Mode mode) {
 void BM_CorpusPass(benchmark::State& state) { corpus_pass(state, vorlaks::Mode::kDefault); }
 BENCHMARK(BM_CorpusPass)->Unit(benchmark::kMillisecond);
 
-// The same reports in the full-decoding mode: its stages come on top of the default ones.
-void BM_CorpusPassFull(benchmark::State& state) { corpus_pass(state, vorlaks::Mode::kFull); }
+// The same reports in the full-decoding mode: its stages come on top of the default ones, and
+// the lines of where and when from the directory (whose aerodromes the first pass reads).
+void BM_CorpusPassFull(benchmark::State& state) {
+  corpus_pass(state, vorlaks::Mode::kFull, &project_aerodromes());
+}
 BENCHMARK(BM_CorpusPassFull)->Unit(benchmark::kMillisecond);
+
+// The full mode without a directory: what the lines of where and when cost is the difference.
+void BM_CorpusPassFullWithoutDirectory(benchmark::State& state) {
+  corpus_pass(state, vorlaks::Mode::kFull);
+}
+BENCHMARK(BM_CorpusPassFullWithoutDirectory)->Unit(benchmark::kMillisecond);
 
 using Section = std::vector<vorlaks::TextView>;
 

@@ -78,9 +78,8 @@ struct RunwayWind {
 
 // The wind on one runway end, as a line of the full mode gives it.
 struct RunwayEndWind {
-  // The end as a report names it, two digits and a side letter: "06L", "24" (the data's "6"
-  // is "06").
-  Text end;
+  // The end as the data writes it ("6L", "24"), which lives as long as the aerodrome.
+  TextView end;
   RunwayWind wind;
 };
 

@@ -60,13 +60,6 @@ PassOutcome run_pass(GroupList& groups, ReportValues& values, TextView report,
                     {.facts = options.aerodromes, .reference_date = options.reference_date});
     return {.error = std::nullopt, .forecast = true};
   }
-  // The runways the observation names, while its groups are as written: the stages join some
-  // of them to the groups before.
-  thread_local std::vector<TextView> named;
-  named.clear();
-  if (options.mode == Mode::kFull && options.aerodromes != nullptr) {
-    named_runways(groups, 0, groups.size(), named);
-  }
   int observed_end = 0;
   ReportLandmarks landmarks;
   try {
@@ -79,7 +72,7 @@ PassOutcome run_pass(GroupList& groups, ReportValues& values, TextView report,
   // stops.
   if (options.mode == Mode::kFull) {
     decode_in_full(groups, values, observed_end);
-    insert_aerodrome_lines(groups, values, landmarks, named,
+    insert_aerodrome_lines(groups, values, landmarks, report,
                            {.facts = options.aerodromes, .reference_date = options.reference_date});
   }
   return {};

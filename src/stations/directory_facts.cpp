@@ -7,21 +7,6 @@
 
 namespace vorlaks {
 
-namespace {
-
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-// A runway end as reports name it: the data's "6L" is "06L".
-Text as_reports_name(TextView identifier) {
-  if (!identifier.empty() && is_digit(identifier[0]) &&
-      (identifier.size() == 1 || !is_digit(identifier[1]))) {
-    return cat(U"0", identifier);
-  }
-  return Text(identifier);
-}
-
-}  // namespace
-
 const Aerodrome* DirectoryFacts::find(TextView icao) const { return directory_.find(icao); }
 
 std::optional<std::chrono::seconds> DirectoryFacts::utc_offset(const Aerodrome& aerodrome,
@@ -39,7 +24,7 @@ void DirectoryFacts::runway_winds(const Aerodrome& aerodrome, const Wind& wind,
     if (end == nullptr || !end->true_heading) return;
     if (std::find(taken.begin(), taken.end(), end) != taken.end()) return;
     taken.push_back(end);
-    ends.push_back({as_reports_name(end->identifier), runway_wind(wind, *end->true_heading)});
+    ends.push_back({end->identifier, runway_wind(wind, *end->true_heading)});
   };
   bool known = false;  // whether the report named a runway end the aerodrome has
   for (const TextView designator : named) {

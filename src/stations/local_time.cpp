@@ -7,19 +7,45 @@
 
 namespace vorlaks {
 
+namespace {
+
+// The zone asked last on this thread and the span of time its offset last held for: a day of
+// reports asks one zone at a time, and each offset holds for months.
+struct LastAnswer {
+  Text zone;
+  const date::time_zone* found = nullptr;
+  date::sys_info info;
+};
+thread_local LastAnswer last;
+
+}  // namespace
+
 std::optional<std::chrono::seconds> utc_offset(TextView zone, std::chrono::sys_seconds at) {
-  std::string name;
-  name.reserve(zone.size());
-  for (const char32_t c : zone) {
-    if (c > 0x7F) return std::nullopt;  // zone names are ASCII
-    name += static_cast<char>(c);
+  if (last.found != nullptr && zone == last.zone) {
+    if (at >= last.info.begin && at < last.info.end) return last.info.offset;
+  } else {
+    last.found = nullptr;
+    std::string name;
+    name.reserve(zone.size());
+    for (const char32_t c : zone) {
+      if (c > 0x7F) return std::nullopt;  // zone names are ASCII
+      name += static_cast<char>(c);
+    }
+    try {
+      last.found = date::locate_zone(name);
+    } catch (const std::exception&) {
+      // An unknown zone, or a database that cannot be read or is not as the library expects.
+      return std::nullopt;
+    }
+    last.zone.assign(zone);
   }
   try {
-    return date::locate_zone(name)->get_info(at).offset;
+    last.info = last.found->get_info(at);
   } catch (const std::exception&) {
-    // An unknown zone, or a database that cannot be read or is not as the library expects.
+    last.found = nullptr;
     return std::nullopt;
   }
+  return last.info.offset;
 }
 
 }  // namespace vorlaks

@@ -7,6 +7,24 @@ namespace vorlaks {
 
 namespace {
 
+// The angle from `heading` clockwise to `direction`, 0 <= angle < 360.
+double clockwise_from(double heading, double direction) {
+  double angle = direction - heading;
+  // Directions and headings lie within a turn, so one turn brings the angle into it; a value
+  // further out (none the data or a report gives) is brought in by the remainder.
+  if (angle < -360 || angle >= 360) angle = std::fmod(angle, 360.0);
+  if (angle < 0) angle += 360;
+  if (angle >= 360) angle -= 360;
+  return angle;
+}
+
+// How far `direction` is from `heading` either way, 0 to 180 degrees: the nearer, the greater
+// the headwind.
+double apart(double heading, double direction) {
+  const double angle = clockwise_from(heading, direction);
+  return angle > 180 ? 360 - angle : angle;
+}
+
 struct SineCosine {
   double sine;
   double cosine;
@@ -15,8 +33,7 @@ struct SineCosine {
 // Of the angle from `heading` to `direction`: exact at whole quarter turns, so that a wind
 // straight along or across the runway has no stray component of 1e-16 m/s on a side.
 SineCosine of_angle(double direction, double heading) {
-  double angle = std::fmod(direction - heading, 360.0);
-  if (angle < 0) angle += 360;
+  double angle = clockwise_from(heading, direction);
   if (angle == 0) return {0, 1};
   if (angle == 90) return {1, 0};
   if (angle == 180) return {0, -1};
@@ -44,14 +61,18 @@ RunwayWind runway_wind(const Wind& wind, double heading) {
 }
 
 const RunwayEnd* end_into_wind(const Runway& runway, double direction) {
+  // The cosine falls as the angle grows from 0 to 180 degrees, so the end nearer the wind's
+  // direction has the greater headwind, with no cosine to take. Angles a rounding apart are
+  // equal: a wind straight across gives the first end, whichever way the sums round.
+  constexpr double kRounding = 1e-9;
   const RunwayEnd* best = nullptr;
-  double best_headwind = 0;
+  double best_apart = 0;
   for (const RunwayEnd& end : runway.ends) {
     if (!end.true_heading) continue;
-    const double headwind = of_angle(direction, *end.true_heading).cosine;
-    if (best == nullptr || headwind > best_headwind) {
+    const double angle = apart(*end.true_heading, direction);
+    if (best == nullptr || angle < best_apart - kRounding) {
       best = &end;
-      best_headwind = headwind;
+      best_apart = angle;
     }
   }
   return best;

@@ -239,8 +239,8 @@ TEST(WhereAndWhen, TheRunwayEndsTheComponentsAreGivenOn) {
     return text;
   };
   EXPECT_EQ(ends({}), "24 30 ") << "into the wind on each open runway with a heading";
-  EXPECT_EQ(ends({U"06", U"30", U"06"}), "06 30 ")
-      << "those named, once each, as reports name them";
+  EXPECT_EQ(ends({U"06", U"30", U"06"}), "6 30 ")
+      << "those named, once each, by the data's names (\"06\" finds \"6\")";
   EXPECT_EQ(ends({U"36"}), "") << "a named end without a heading: no line, and no other";
   EXPECT_EQ(ends({U"88", U"33"}), "24 30 ") << "only ends the aerodrome lacks: as if none named";
 }

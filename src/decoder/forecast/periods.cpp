@@ -167,7 +167,7 @@ void append_local_validity(Line& line, const ValidityInstants& validity, std::ch
     const std::chrono::sys_days day = std::chrono::floor<days>(local);
     line.append(Figures::whole(static_cast<int>(unsigned(std::chrono::year_month_day(day).day()))));
     line.append(U" числа ");
-    line.append(clock_of_day(
+    line.append(clock_face(
         static_cast<int>(std::chrono::floor<std::chrono::minutes>(local - day).count())));
   };
   line.append(U" (местное время с ");

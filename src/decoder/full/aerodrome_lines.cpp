@@ -17,8 +17,6 @@ using std::chrono::sys_seconds;
 // The line each insertion writes, in room kept from report to report.
 thread_local Line added_line;
 
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
 // A runway designator as groups write it after "R": two digits and perhaps a side letter.
 bool is_designator(TextView t) {
   if (t.size() < 2 || t.size() > 3 || !is_digit(t[0]) || !is_digit(t[1])) return false;
@@ -77,31 +75,54 @@ int entry_of(const GroupList& groups, TextView group, int from) {
 
 }  // namespace
 
-void named_runways(const GroupList& groups, int from, int to, std::vector<TextView>& named) {
-  for (int i = from; i < to; ++i) {
-    const TextView g = groups.written_as(i);
-    if (ends_observation(g)) return;
-    if (g.size() > 3 && g[0] == U'R') {
-      // Runway visual range and runway state: "R24C/1200U", "R24C/290050".
-      const std::size_t slash = g.find(U'/');
-      if (slash != TextView::npos && is_designator(g.substr(1, slash - 1))) {
-        named.push_back(g.substr(1, slash - 1));
+void named_runways(TextView report, std::vector<TextView>& named) {
+  const auto group_at = [&report](std::size_t from) {
+    const std::size_t space = report.find(U' ', from);
+    return report.substr(from, space == TextView::npos ? TextView::npos : space - from);
+  };
+  for (std::size_t at = 0; at < report.size();) {
+    const TextView g = group_at(at);
+    at += g.size() + 1;
+    if (g.size() < 2) continue;
+    // Most groups are told apart by their first character; only these can name a runway or end
+    // the observation.
+    switch (g[0]) {
+      case U'R': {
+        if (g == U"RMK") return;
+        // Runway visual range and runway state: "R24C/1200U", "R24C/290050".
+        const std::size_t slash = g.find(U'/');
+        if (slash != TextView::npos && is_designator(g.substr(1, slash - 1))) {
+          named.push_back(g.substr(1, slash - 1));
+        }
+        break;
       }
-    } else if (g.size() == 8 && all_digits(g)) {
-      // The runway state of the older form, its runway first: "24290050"; 88 (every runway),
-      // 99 (a repeated report) and the parallel runways numbered from 50 name no end here.
-      const TextView runway = g.substr(0, 2);
-      const auto number = digits_value(runway);
-      if (number && *number >= 1 && *number <= 36) named.push_back(runway);
-    } else if (g == U"WS") {
-      // Wind shear: "WS R24C", "WS RWY24C".
-      TextView next = groups.written_as(i + 1);
-      if (next.starts_with(U"RWY")) {
-        next.remove_prefix(3);
-      } else if (next.starts_with(U"R")) {
-        next.remove_prefix(1);
-      }
-      if (is_designator(next)) named.push_back(next);
+      case U'N':
+      case U'T':
+      case U'B':
+        if (ends_observation(g)) return;
+        break;
+      case U'W':
+        if (g == U"WS" && at < report.size()) {
+          // Wind shear: "WS R24C", "WS RWY24C".
+          TextView next = group_at(at);
+          if (next.starts_with(U"RWY")) {
+            next.remove_prefix(3);
+          } else if (next.starts_with(U"R")) {
+            next.remove_prefix(1);
+          }
+          if (is_designator(next)) named.push_back(next);
+        }
+        break;
+      default:
+        if (g.size() == 8 && all_digits(g)) {
+          // The runway state of the older form, its runway first: "24290050"; 88 (every
+          // runway), 99 (a repeated report) and the parallel runways numbered from 50 name no
+          // end here.
+          const TextView runway = g.substr(0, 2);
+          const auto number = digits_value(runway);
+          if (number && *number >= 1 && *number <= 36) named.push_back(runway);
+        }
+        break;
     }
   }
 }
@@ -150,7 +171,7 @@ void observation_time_line(const ObservationTime& time, std::optional<sys_second
       local && std::chrono::floor<days>(*local) != std::chrono::floor<days>(*observed);
   line.assign(U"Срок наблюдения ");
   if (days_differ && time.day) append_day(line, *time.day);
-  line.append(clock_of_day(*time.hour * 60 + *time.minute));
+  line.append(clock_face(*time.hour * 60 + *time.minute));
   line.append(U" UTC");
   if (local) {
     line.append(U", местное время ");
@@ -168,7 +189,12 @@ void observation_time_line(const ObservationTime& time, std::optional<sys_second
 }
 
 void runway_wind_line(const RunwayEndWind& end, Line& line) {
-  append_all(line, U"ВПП", end.end, U": ");
+  line.append(U"ВПП");
+  const TextView name = end.end;
+  if (!name.empty() && is_digit(name[0]) && (name.size() == 1 || !is_digit(name[1]))) {
+    line.push_back(U'0');
+  }
+  append_all(line, name, U": ");
   append_components(line, end.wind.speed, true);
   if (end.wind.gust) {
     line.append(U"; в порывах ");
@@ -182,7 +208,7 @@ void ceiling_line(int metres, Line& line) {
 }
 
 void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
-                            const ReportLandmarks& at, std::span<const TextView> named,
+                            const ReportLandmarks& at, TextView report,
                             const AerodromeContext& context) {
   Line& line = added_line;
   const AerodromeFacts* const facts = context.facts;
@@ -205,6 +231,9 @@ void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
   const auto plausible = [](double speed) { return speed < 1000; };
   if (aerodrome != nullptr && at.wind_end >= 0 && wind.direction && wind.speed && *wind.speed > 0 &&
       plausible(*wind.speed) && plausible(wind.gust.value_or(0))) {
+    thread_local std::vector<TextView> named;
+    named.clear();
+    named_runways(report, named);
     thread_local std::vector<RunwayEndWind> ends;
     facts->runway_winds(*aerodrome, {static_cast<double>(*wind.direction), *wind.speed, wind.gust},
                         named, ends);

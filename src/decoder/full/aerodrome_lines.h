@@ -24,10 +24,11 @@ struct ReportLandmarks {
   int wind_end = -1;  // the entry after the wind line and its variation; -1 without a wind
 };
 
-// The designators of the runway ends that the groups as written from `from` up to `to` name,
+// The designators of the runway ends that the observation of `report`, a report's text, names,
 // in order ("24C" of "R24C/1200U", "R24C/290050", "WS R24C" and "WS RWY24C"; "24" of the
-// runway-state group "24290050"), appended to `named`; views into `groups`.
-void named_runways(const GroupList& groups, int from, int to, std::vector<TextView>& named);
+// runway-state group "24290050"), appended to `named`; views into `report`. Its trends and
+// remarks, which tell of other times, name none.
+void named_runways(TextView report, std::vector<TextView>& named);
 
 // What the lines of where and when need beside the report: the directory's answers and the day
 // the report was received, which dates it (see observation_time). Without the facts, the pass
@@ -41,11 +42,12 @@ struct AerodromeContext {
 // - after the station line, the aerodrome when the facts know it (aerodrome_line);
 // - after the time line, given the facts, the time of the observation in UTC, with its local
 //   time when the aerodrome, its zone and the report's date are known (observation_time_line);
-// - after the wind lines, one line per runway end (runway_wind_line) that `named` gives, or
-//   per runway into the wind, for a wind with a direction and a speed;
+// - after the wind lines, one line per runway end (runway_wind_line) that `report`, the text
+//   the groups were split from, names (named_runways), or per runway into the wind, for a wind
+//   with a direction and a speed;
 // - after the line of the observation's last cloud layer, the ceiling (ceiling_line).
 void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
-                            const ReportLandmarks& at, std::span<const TextView> named,
+                            const ReportLandmarks& at, TextView report,
                             const AerodromeContext& context);
 
 // "Аэродром Москва, Шереметьево (Россия), 55°58′ с. ш., 37°25′ в. д., превышение 190 м.": the
@@ -62,7 +64,7 @@ void observation_time_line(const ObservationTime& time,
 
 // "ВПП24C: встречная составляющая ветра 6,8 м/с, боковая 4,2 м/с справа; в порывах встречная
 // 11,1 м/с, боковая 6,8 м/с справа." ("попутная" for a tailwind; a crosswind of none has no
-// side).
+// side). A runway the data numbers with one digit is named as reports name it: "6L" is "06L".
 void runway_wind_line(const RunwayEndWind& end, Line& line);
 
 // "Высота нижней границы облаков (ВНГО) 150 м."

@@ -22,14 +22,14 @@ std::optional<Text> clock_text(TextView hhmm) {
   return cat(hhmm.substr(0, 2), U":", hhmm.substr(2, 2));
 }
 
-Text clock_of_day(int minutes) {
+ClockFace::ClockFace(int minutes) {
   constexpr int kDay = 24 * 60;
   const int at = (minutes % kDay + kDay) % kDay;
   const auto digit = [](int d) { return U'0' + static_cast<char32_t>(d); };
-  const char32_t clock[] = {digit(at / 600), digit(at / 60 % 10), U':', digit(at % 60 / 10),
-                            digit(at % 10)};
-  return Text(clock, std::size(clock));
+  chars_ = {digit(at / 600), digit(at / 60 % 10), U':', digit(at % 60 / 10), digit(at % 10)};
 }
+
+Text clock_of_day(int minutes) { return Text(clock_face(minutes)); }
 
 std::optional<Text> clock_of_minutes(TextView mm, const ObservationTime& time) {
   if (!is_minute(mm) || !time.hour || !time.minute) return std::nullopt;

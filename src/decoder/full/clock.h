@@ -2,6 +2,7 @@
 // times as hh:mm UTC, days of the month without leading zeros.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "decoder/full/room.h"
@@ -19,8 +20,21 @@ namespace vorlaks {
 // Whether `mm` is the two digits of a minute, 00 to 59.
 [[nodiscard]] bool is_minute(TextView mm);
 
-// The minutes of a day as a clock time: clock_of_day(665) == U"11:05"; the minutes are taken
-// within the day, so clock_of_day(-5) == U"23:55".
+// The minutes of a day as a clock time, in a buffer of its own that a line takes without an
+// allocation: TextView(clock_face(665)) == U"11:05"; the minutes are taken within the day, so
+// clock_face(-5) is "23:55".
+class ClockFace {
+ public:
+  explicit ClockFace(int minutes);
+  // Not explicit: a piece of a line like any text.
+  operator TextView() const { return {chars_.data(), chars_.size()}; }
+
+ private:
+  std::array<char32_t, 5> chars_;
+};
+[[nodiscard]] inline ClockFace clock_face(int minutes) { return ClockFace(minutes); }
+
+// The same as a text: clock_of_day(665) == U"11:05", clock_of_day(-5) == U"23:55".
 [[nodiscard]] Text clock_of_day(int minutes);
 
 // Remarks give the time of an event within the last hour by its minutes alone: the clock time

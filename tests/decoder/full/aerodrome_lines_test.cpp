@@ -115,10 +115,9 @@ TEST(WhereAndWhenLines, RunwaysTheObservationNames) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    GroupList groups;
-    groups.split(decode_text(c.report));
+    const Text report = decode_text(c.report);
     std::vector<TextView> named;
-    named_runways(groups, 0, groups.size(), named);
+    named_runways(report, named);
     std::vector<std::string> got;
     for (const TextView n : named) got.push_back(to_utf8(n));
     EXPECT_EQ(got, c.named);
