@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -325,8 +326,25 @@ void Directory::Data::read_iata_codes() {
   std::sort(iata_codes->begin(), iata_codes->end());
 }
 
+namespace {
+
+std::atomic<std::uint64_t> directories_made{0};
+
+// The last code a thread looked up by ICAO code, in which directory, and what it found: the
+// reports of a file come station by station, and the full mode and the JSON writer ask for the
+// same code in turn.
+struct LastFind {
+  std::uint64_t serial = 0;  // no directory has 0
+  std::array<char32_t, 8> code{};
+  std::size_t size = 0;
+  const Aerodrome* found = nullptr;
+};
+thread_local LastFind last_find;
+
+}  // namespace
+
 Directory::Directory(std::filesystem::path folder)
-    : folder_(std::move(folder)), data_(std::make_unique<Data>()) {}
+    : folder_(std::move(folder)), data_(std::make_unique<Data>()), serial_(++directories_made) {}
 
 Directory::~Directory() = default;
 
@@ -336,11 +354,21 @@ Directory::Data& Directory::data() const {
 }
 
 const Aerodrome* Directory::find(TextView icao) const {
+  LastFind& last = last_find;
+  if (last.serial == serial_ && icao == TextView(last.code.data(), last.size)) return last.found;
   const std::optional<CodeKey> key = asked_key(icao);
   if (!key) return nullptr;
   Data& d = data();
-  const std::lock_guard<std::mutex> lock(d.mutex);
-  return d.aerodrome(*key);
+  const Aerodrome* found = nullptr;
+  {
+    const std::lock_guard<std::mutex> lock(d.mutex);
+    found = d.aerodrome(*key);
+  }
+  if (icao.size() <= last.code.size()) {
+    last = {serial_, {}, icao.size(), found};
+    std::copy(icao.begin(), icao.end(), last.code.begin());
+  }
+  return found;
 }
 
 std::vector<const Aerodrome*> Directory::find_iata(TextView iata) const {

@@ -2,6 +2,7 @@
 // read when a lookup first needs them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ class Directory {
 
   std::filesystem::path folder_;
   std::unique_ptr<Data> data_;
+  // This directory among all a program makes, never given twice: what a thread remembers of
+  // its last lookup is this directory's only while the numbers agree.
+  std::uint64_t serial_;
 };
 
 }  // namespace vorlaks

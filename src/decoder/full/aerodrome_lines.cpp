@@ -17,6 +17,22 @@ using std::chrono::sys_seconds;
 // The line each insertion writes, in room kept from report to report.
 thread_local Line added_line;
 
+// The aerodrome line last written on this thread, with what it says: a file's reports come
+// station by station, and the line of the next is most often this one again.
+struct PlaceLine {
+  Aerodrome place;  // its runways left out: the line does not say them
+  Line line;
+  bool written = false;
+};
+thread_local PlaceLine last_place;
+
+// Whether the aerodrome lines of `a` and `b` are the same.
+bool says_the_same(const Aerodrome& a, const Aerodrome& b) {
+  return a.latitude == b.latitude && a.longitude == b.longitude && a.elevation == b.elevation &&
+         a.name == b.name && a.name_ru == b.name_ru && a.city == b.city &&
+         a.country_ru == b.country_ru && a.country_name == b.country_name && a.country == b.country;
+}
+
 // A runway designator as groups write it after "R": two digits and perhaps a side letter.
 bool is_designator(TextView t) {
   if (t.size() < 2 || t.size() > 3 || !is_digit(t[0]) || !is_digit(t[1])) return false;
@@ -47,22 +63,21 @@ void append_coordinate(Line& line, double degrees, TextView positive, TextView n
 // "составляющая ветра", which its speed's part has said.
 void append_components(Line& line, const WindComponents& c, bool first) {
   const auto along = static_cast<std::int32_t>(round_half_even(c.headwind * 10));
-  line.append(along >= 0 ? TextView(U"встречная ") : TextView(U"попутная "));
-  if (first) line.append(U"составляющая ветра ");
-  line.append(Figures::tenths(std::abs(along)));
-  line.append(U" м/с, боковая ");
   const auto across = static_cast<std::int32_t>(round_half_even(c.crosswind * 10));
-  line.append(Figures::tenths(across));
-  line.append(U" м/с");
+  if (along >= 0) {
+    append_all(line, U"встречная ");
+  } else {
+    append_all(line, U"попутная ");
+  }
+  if (first) append_all(line, U"составляющая ветра ");
+  append_all(line, Figures::tenths(along >= 0 ? along : -along), U" м/с, боковая ",
+             Figures::tenths(across), U" м/с");
   if (across == 0) return;
-  if (c.side == CrosswindSide::kFromRight) line.append(U" справа");
-  if (c.side == CrosswindSide::kFromLeft) line.append(U" слева");
+  if (c.side == CrosswindSide::kFromRight) append_all(line, U" справа");
+  if (c.side == CrosswindSide::kFromLeft) append_all(line, U" слева");
 }
 
-void append_day(Line& line, int day) {
-  line.append(Figures::whole(day));
-  line.append(U" числа ");
-}
+void append_day(Line& line, int day) { append_all(line, Figures::whole(day), U" числа "); }
 
 // The entry whose group as written is `group`, a view into the list, searched from `from` on;
 // -1 when the walk merged it into another.
@@ -76,14 +91,32 @@ int entry_of(const GroupList& groups, TextView group, int from) {
 }  // namespace
 
 void named_runways(TextView report, std::vector<TextView>& named) {
-  const auto group_at = [&report](std::size_t from) {
-    const std::size_t space = report.find(U' ', from);
-    return report.substr(from, space == TextView::npos ? TextView::npos : space - from);
-  };
-  for (std::size_t at = 0; at < report.size();) {
-    const TextView g = group_at(at);
-    at += g.size() + 1;
-    if (g.size() < 2) continue;
+  const char32_t* const end = report.data() + report.size();
+  const char32_t* p = report.data();
+  bool wind_shear = false;  // the group before was "WS", which names its runway in this one
+  while (p != end) {
+    if (*p == U' ') {
+      ++p;
+      continue;
+    }
+    const char32_t* q = p;
+    while (q != end && *q != U' ') ++q;
+    const TextView g(p, static_cast<std::size_t>(q - p));
+    p = q;
+    if (wind_shear) {
+      // Wind shear: "WS R24C", "WS RWY24C".
+      wind_shear = false;
+      TextView runway = g;
+      if (runway.starts_with(U"RWY")) {
+        runway.remove_prefix(3);
+      } else if (runway.starts_with(U"R")) {
+        runway.remove_prefix(1);
+      }
+      if (is_designator(runway)) {
+        named.push_back(runway);
+        continue;
+      }
+    }
     // Most groups are told apart by their first character; only these can name a runway or end
     // the observation.
     switch (g[0]) {
@@ -102,16 +135,7 @@ void named_runways(TextView report, std::vector<TextView>& named) {
         if (ends_observation(g)) return;
         break;
       case U'W':
-        if (g == U"WS" && at < report.size()) {
-          // Wind shear: "WS R24C", "WS RWY24C".
-          TextView next = group_at(at);
-          if (next.starts_with(U"RWY")) {
-            next.remove_prefix(3);
-          } else if (next.starts_with(U"R")) {
-            next.remove_prefix(1);
-          }
-          if (is_designator(next)) named.push_back(next);
-        }
+        wind_shear = g == U"WS";
         break;
       default:
         if (g.size() == 8 && all_digits(g)) {
@@ -153,7 +177,11 @@ void aerodrome_line(const Aerodrome& aerodrome, Line& line) {
 
 void append_utc_offset(Line& line, std::chrono::seconds offset) {
   const auto total = std::chrono::floor<minutes>(offset).count();
-  line.append(total < 0 ? TextView(U"UTC-") : TextView(U"UTC+"));
+  if (total < 0) {
+    append_all(line, U"UTC-");
+  } else {
+    append_all(line, U"UTC+");
+  }
   const auto magnitude = static_cast<std::int32_t>(std::llabs(total) % (24 * 60));
   line.append(Figures::whole(magnitude / 60));
   if (magnitude % 60 == 0) return;
@@ -164,32 +192,31 @@ void append_utc_offset(Line& line, std::chrono::seconds offset) {
 
 void observation_time_line(const ObservationTime& time, std::optional<sys_seconds> observed,
                            std::optional<std::chrono::seconds> offset, Line& line) {
-  std::optional<sys_seconds> local;
-  if (observed && offset) local = *observed + *offset;
-  // Days are said only where the local date is another, and then on both sides.
-  const bool days_differ =
-      local && std::chrono::floor<days>(*local) != std::chrono::floor<days>(*observed);
-  line.assign(U"Срок наблюдения ");
-  if (days_differ && time.day) append_day(line, *time.day);
-  line.append(clock_face(*time.hour * 60 + *time.minute));
-  line.append(U" UTC");
-  if (local) {
-    line.append(U", местное время ");
-    const std::chrono::sys_days local_day = std::chrono::floor<days>(*local);
-    if (days_differ) {
-      append_day(line, static_cast<int>(unsigned(std::chrono::year_month_day(local_day).day())));
-    }
-    line.append(
-        clock_of_day(static_cast<int>(std::chrono::floor<minutes>(*local - local_day).count())));
-    line.append(U" (");
-    append_utc_offset(line, *offset);
-    line.push_back(U')');
+  line.clear();
+  append_all(line, U"Срок наблюдения ");
+  if (!observed || !offset) {
+    append_all(line, clock_face(*time.hour * 60 + *time.minute), U" UTC.");
+    return;
   }
-  line.push_back(U'.');
+  const sys_seconds local = *observed + *offset;
+  const std::chrono::sys_days utc_day = std::chrono::floor<days>(*observed);
+  const std::chrono::sys_days local_day = std::chrono::floor<days>(local);
+  // Days are said only where the local date is another, and then on both sides.
+  const bool days_differ = local_day != utc_day;
+  if (days_differ && time.day) append_day(line, *time.day);
+  append_all(line, clock_face(*time.hour * 60 + *time.minute), U" UTC, местное время ");
+  if (days_differ) {
+    append_day(line, static_cast<int>(unsigned(std::chrono::year_month_day(local_day).day())));
+  }
+  append_all(line,
+             clock_face(static_cast<int>(std::chrono::floor<minutes>(local - local_day).count())),
+             U" (");
+  append_utc_offset(line, *offset);
+  append_all(line, U").");
 }
 
 void runway_wind_line(const RunwayEndWind& end, Line& line) {
-  line.append(U"ВПП");
+  append_all(line, U"ВПП");
   const TextView name = end.end;
   if (!name.empty() && is_digit(name[0]) && (name.size() == 1 || !is_digit(name[1]))) {
     line.push_back(U'0');
@@ -197,7 +224,7 @@ void runway_wind_line(const RunwayEndWind& end, Line& line) {
   append_all(line, name, U": ");
   append_components(line, end.wind.speed, true);
   if (end.wind.gust) {
-    line.append(U"; в порывах ");
+    append_all(line, U"; в порывах ");
     append_components(line, *end.wind.gust, false);
   }
   line.push_back(U'.');
@@ -256,8 +283,22 @@ void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
   }
 
   if (aerodrome != nullptr) {
-    aerodrome_line(*aerodrome, line);
-    groups.insert(at.station + 1, line);
+    PlaceLine& last = last_place;
+    if (!last.written || !says_the_same(last.place, *aerodrome)) {
+      aerodrome_line(*aerodrome, last.line);
+      Aerodrome& place = last.place;
+      place.name = aerodrome->name;
+      place.name_ru = aerodrome->name_ru;
+      place.city = aerodrome->city;
+      place.country = aerodrome->country;
+      place.country_name = aerodrome->country_name;
+      place.country_ru = aerodrome->country_ru;
+      place.latitude = aerodrome->latitude;
+      place.longitude = aerodrome->longitude;
+      place.elevation = aerodrome->elevation;
+      last.written = true;
+    }
+    groups.insert(at.station + 1, last.line);
   }
 }
 
