@@ -41,9 +41,12 @@ Options:
   --station CODE           the station whose report to find in each --file and decode;
                            may be given more than once
   --fetch CODE             fetch the latest METAR/SPECI of the station with the ICAO code
-                           CODE (four Latin letters or digits) and decode it; may be given
-                           more than once, one code each time; with --full, the station's
-                           current TAF forecast is fetched and decoded too
+                           CODE (four Latin letters or digits) and decode it, or of the
+                           aerodrome with the IATA code CODE (three Latin letters: SVO is
+                           asked for as UUEE) when the aerodrome directory knows exactly
+                           one; may be given more than once, one code each time; with
+                           --full, the station's current TAF forecast is fetched and
+                           decoded too
   --hours N                with --fetch: every report of the last N hours (1 to 360),
                            oldest first, instead of the latest
   --source URL             with --fetch: the http or https address of the source to ask
@@ -124,8 +127,9 @@ ceiling, QNH, on one time axis in UTC. The rows of --csv hold the same values.
 Exit status: 0 when every report decoded, and with --fetch when every code gave reports
 (a saved copy shown for a failed request counts); 1 when a report stopped with an error,
 a station was not found, a fetched code has no report or its forecasts could not be
-fetched; 2 for a usage error, a file that cannot be read, or, with --fetch, a malformed
-code or nothing fetched and no saved copy (the reason in one line on standard error).
+fetched; 2 for a usage error, a file that cannot be read, or, with --fetch, a code
+refused (malformed, or an IATA code of no aerodrome or of several) or nothing fetched and
+no saved copy (the reason in one line on standard error).
 )";
 
 }  // namespace vorlaks::cli

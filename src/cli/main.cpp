@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/fetch_runner.h"
@@ -16,6 +17,8 @@
 #include "cli/runner.h"
 #include "fetch/source.h"
 #include "reports/encoding.h"
+#include "stations/program_directory.h"
+#include "stations/station_code.h"
 #include "vorlaks/version.h"
 
 namespace {
@@ -74,17 +77,18 @@ int usage_error(const std::string& message) {
   return kCannotRun;
 }
 
-// --fetch: every code and the source are checked before any request.
+// --fetch: every code and the source are checked before any request; an IATA code is asked
+// for by the ICAO code the directory maps it to.
 int fetch_stations(vorlaks::cli::Printer& printer, const Options& options) {
   namespace fetch = vorlaks::fetch;
   vorlaks::cli::StationFetch run;
   for (const std::string& typed : options.fetch) {
-    const std::optional<std::string> code = fetch::station_code(typed);
-    if (!code) {
-      std::cerr << "vorlaks-decode: " << fetch::refused_code_message(typed) << '\n';
+    vorlaks::StationCode code = vorlaks::station_code(vorlaks::program_directory(), typed);
+    if (!code.icao) {
+      std::cerr << "vorlaks-decode: " << code.refusal << '\n';
       return kCannotRun;
     }
-    run.codes.push_back(*code);
+    run.codes.push_back(std::move(*code.icao));
   }
   const std::string source = fetch::pick_source(options.source, "");
   const std::optional<std::string> checked = fetch::checked_source(source);

@@ -314,10 +314,10 @@ TEST_F(CliTest, UsageErrorsExitWithStatus2AndWriteNothingToStandardOutput) {
       {"a comma list inside one --fetch",
        {"--fetch", "UUEE,UHHH"},
        "vorlaks-decode: Код «UUEE,UHHH» не годится: нужен код ИКАО из четырёх латинских букв или "
-       "цифр.\n"},
-      {"an IATA code, until the aerodrome directory maps it",
-       {"--fetch", "UUEE", "--fetch", "SVO"},
-       "vorlaks-decode: Код «SVO» не годится: нужен код ИКАО из четырёх латинских букв или цифр.\n"},
+       "цифр или код ИАТА из трёх латинских букв.\n"},
+      {"an IATA code that the aerodrome directory does not know",
+       {"--fetch", "UUEE", "--fetch", "XYZ"},
+       "vorlaks-decode: Код «XYZ» не годится: справочник аэродромов не знает такого кода ИАТА.\n"},
       {"a source that is not http or https",
        {"--fetch", "UUEE", "--source", "file:///etc/"},
        "vorlaks-decode: Источник «file:///etc/» не годится: нужен адрес http:// или https:// без "
