@@ -3,12 +3,15 @@
 // no file in the cache folder may make the program misbehave.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "fetch/saved_copy.h"
 #include "fetch/source.h"
 #include "fuzz_check.h"
+#include "stations/station_code.h"
 
 namespace {
 
@@ -17,8 +20,11 @@ namespace fetch = vorlaks::fetch;
 
 bool is_code_character(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
+// What a typed code names, with no aerodrome data to map an IATA code (the tables' own target
+// maps them): an ICAO code or nothing.
 void check_code(std::string_view typed) {
-  const std::optional<std::string> code = fetch::station_code(typed);
+  static const vorlaks::Directory no_data{std::filesystem::path()};
+  const std::optional<std::string> code = vorlaks::station_code(no_data, typed).icao;
   if (!code) return;
   check(code->size() == 4, "a code is four characters");
   for (const char c : *code) check(is_code_character(c), "a code is Latin capitals and digits");

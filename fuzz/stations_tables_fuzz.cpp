@@ -1,7 +1,8 @@
 // The aerodrome directory over tables of any bytes: the input up to its first zero byte is
 // airports.csv, the rest runways.csv, beside small name tables. Every code-like word of the
 // input is looked up as an ICAO and as an IATA code; what the directory gives must be what
-// was asked for, with coordinates on the earth and headings on the compass.
+// was asked for, with coordinates on the earth and headings on the compass; and what a typed
+// code names through the tables is an ICAO code, whatever code the tables give its aerodrome.
 #include <stdlib.h>  // mkdtemp
 
 #include <cmath>
@@ -15,6 +16,7 @@
 
 #include "fuzz_check.h"
 #include "stations/directory.h"
+#include "stations/station_code.h"
 
 namespace {
 
@@ -90,6 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Aerodrome* a : directory.find_iata(code)) {
       check(a->iata == code, "an aerodrome found by IATA code has that code", code);
       check_aerodrome(*a);
+    }
+    std::string typed;  // the words are Latin letters and digits
+    for (const char32_t c : code) typed += static_cast<char>(c);
+    const vorlaks::StationCode named = vorlaks::station_code(directory, typed);
+    check(named.icao.has_value() != !named.refusal.empty(), "a code is named or refused", code);
+    if (named.icao) {
+      check(named.icao->size() == 4, "a code named is four characters", code);
+      for (const char c : *named.icao) {
+        check((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'),
+              "a code named is Latin capitals and digits", code);
+      }
     }
   }
   return 0;

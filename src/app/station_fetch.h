@@ -12,7 +12,7 @@
 
 // What one fetch brought.
 struct StationAnswers {
-  std::string code;  // as vorlaks::fetch::station_code gives it
+  std::string code;  // the ICAO code, as vorlaks::station_code gives it
   vorlaks::fetch::Fetched reports;
   std::optional<vorlaks::fetch::Fetched> forecasts;  // asked in the full-decoding mode
 };

@@ -30,6 +30,7 @@
 #include "fetch/source.h"
 #include "reports/report_file.h"
 #include "stations/program_directory.h"
+#include "stations/station_code.h"
 #include "vorlaks/version.h"
 
 namespace {
@@ -294,11 +295,11 @@ void TMetar::showBoxMenu(QWidget* box, const QPoint& where) {
 void TMetar::fetchStation() {
   guarded([&] {
     if (stationFetch_->running()) return;  // the fetch under way answers
-    const QString typed = ICAO->text();
-    const std::optional<std::string> code = vorlaks::fetch::station_code(typed.toStdString());
-    if (!code) {
-      dialogs_->message(
-          QString::fromStdString(vorlaks::fetch::refused_code_message(typed.toStdString())));
+    // An IATA code is asked for by the ICAO code the directory maps it to.
+    const vorlaks::StationCode code =
+        vorlaks::station_code(vorlaks::program_directory(), ICAO->text().toStdString());
+    if (!code.icao) {
+      dialogs_->message(QString::fromStdString(code.refusal));
       return;
     }
     const std::string source =
@@ -310,10 +311,11 @@ void TMetar::fetchStation() {
     }
     vorlaks::fetch::FetchOptions options;
     options.source = *checked;
-    stationFetch_->start(*code, fullDecoding_->isChecked(), options);
+    stationFetch_->start(*code.icao, fullDecoding_->isChecked(), options);
     // Over the boxes too, whose own pointers would hide the window's.
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    setWindowTitle(QStringLiteral("Vorlaks — загрузка %1…").arg(QString::fromStdString(*code)));
+    setWindowTitle(
+        QStringLiteral("Vorlaks — загрузка %1…").arg(QString::fromStdString(*code.icao)));
   });
 }
 

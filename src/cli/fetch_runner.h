@@ -11,7 +11,7 @@
 namespace vorlaks::cli {
 
 struct StationFetch {
-  std::vector<std::string> codes;  // as fetch::station_code gives them
+  std::vector<std::string> codes;  // ICAO codes, as vorlaks::station_code gives them
   int hours = 0;                   // every report of the last `hours` hours; 0: the latest
   fetch::FetchOptions options;     // the source checked
 };

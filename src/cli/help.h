@@ -7,6 +7,7 @@ inline constexpr const char* kHelp =
     R"(Usage: vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] [--date YYYY-MM-DD] [REPORT ...]
        vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] [--date YYYY-MM-DD] --file PATH [--file PATH ...] [--station CODE ...]
        vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] --fetch CODE [--fetch CODE ...] [--hours N] [--source URL] [--timeout S]
+       vorlaks-decode [--json] --station-info CODE [--station-info CODE ...]
        vorlaks-decode --help | --version
 
 Decodes METAR and SPECI aviation weather reports into plain Russian, one line per group.
@@ -20,6 +21,9 @@ window's search does.
 
 With --fetch, they come from the network: the latest report of each station, or
 every report of its last hours, as a weather data source answers them.
+
+With --station-info, nothing is decoded: the aerodrome directory's entry of each
+station is shown, with its runways and their true headings.
 
 Options:
   --json                   one JSON object per report and line:
@@ -41,15 +45,23 @@ Options:
   --station CODE           the station whose report to find in each --file and decode;
                            may be given more than once
   --fetch CODE             fetch the latest METAR/SPECI of the station with the ICAO code
-                           CODE (four Latin letters or digits) and decode it; may be given
-                           more than once, one code each time; with --full, the station's
-                           current TAF forecast is fetched and decoded too
+                           CODE (four Latin letters or digits) and decode it, or of the
+                           aerodrome with the IATA code CODE (three Latin letters: SVO is
+                           asked for as UUEE) when the aerodrome directory knows exactly
+                           one; may be given more than once, one code each time; with
+                           --full, the station's current TAF forecast is fetched and
+                           decoded too
   --hours N                with --fetch: every report of the last N hours (1 to 360),
                            oldest first, instead of the latest
   --source URL             with --fetch: the http or https address of the source to ask
                            (default: the environment's VORLAKS_SOURCE, else
                            https://aviationweather.gov/api/data/)
   --timeout S              with --fetch: seconds to wait for a whole answer (default 30)
+  --station-info CODE      show what the aerodrome directory holds of the aerodrome with
+                           the ICAO or IATA code CODE (as --fetch takes them): its name,
+                           place, elevation, codes, time zone with its offset from UTC now,
+                           and its runways with their true headings; may be given more
+                           than once; takes no reports, --file, --fetch, --csv or --date
   --help                   show this text and exit
   --version                show the version and exit
 
@@ -84,6 +96,17 @@ the decimal separator.
 
 Output: the decoded lines of each report, a blank line between reports; notices and
 errors go to standard error.
+With --station-info, the lines of each aerodrome, a blank line between aerodromes:
+  Аэродром Москва, Шереметьево (Россия), 55°58′ с. ш., 37°25′ в. д., превышение 190 м.
+  Код ИКАО UUEE, код ИАТА SVO.
+  Часовой пояс Europe/Moscow, сейчас UTC+3.
+  ВПП 06L/24R: истинный курс 75°/255°.
+(a closed runway is said to be one, a heading the data lacks is "неизвестен"); with
+--json, one object per aerodrome and line:
+{"aerodrome": {"icao": ..., "iata": ..., "name": ..., "name_ru": ..., "city": ...,
+"country": ..., "country_ru": ..., "latitude": ..., "longitude": ..., "elevation": ...,
+"time_zone": ...}, "runways": [{"ends": [{"identifier": ..., "true_heading": ... | null},
+...], "closed": true|false}, ...]} (elevation in metres, headings in degrees true).
 With --json and --file, each object also has "station", "file", "line" (1-based, of
 the report's first character) and "offset" (0-based character offset of that
 character in the file's text, one character per line end); a NIL report is an object
@@ -124,8 +147,11 @@ ceiling, QNH, on one time axis in UTC. The rows of --csv hold the same values.
 Exit status: 0 when every report decoded, and with --fetch when every code gave reports
 (a saved copy shown for a failed request counts); 1 when a report stopped with an error,
 a station was not found, a fetched code has no report or its forecasts could not be
-fetched; 2 for a usage error, a file that cannot be read, or, with --fetch, a malformed
-code or nothing fetched and no saved copy (the reason in one line on standard error).
+fetched, or the aerodrome directory has no aerodrome of a --station-info code; 2 for a
+usage error, a file that cannot be read (also the aerodrome directory's, with
+--station-info), or, with --fetch, a code refused (malformed, or an IATA code of no
+aerodrome or of several) or nothing fetched and no saved copy (the reason in one line
+on standard error).
 )";
 
 }  // namespace vorlaks::cli

@@ -8,14 +8,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/fetch_runner.h"
 #include "cli/help.h"
 #include "cli/printer.h"
 #include "cli/runner.h"
+#include "cli/station_info.h"
 #include "fetch/source.h"
 #include "reports/encoding.h"
+#include "stations/program_directory.h"
+#include "stations/station_code.h"
 #include "vorlaks/version.h"
 
 namespace {
@@ -34,6 +38,7 @@ struct Options {
   std::vector<std::string> files;
   std::vector<std::string> stations;
   std::vector<std::string> fetch;
+  std::vector<std::string> station_info;
   int hours = 0;
   std::string source;
   int timeout = 0;
@@ -74,17 +79,18 @@ int usage_error(const std::string& message) {
   return kCannotRun;
 }
 
-// --fetch: every code and the source are checked before any request.
+// --fetch: every code and the source are checked before any request; an IATA code is asked
+// for by the ICAO code the directory maps it to.
 int fetch_stations(vorlaks::cli::Printer& printer, const Options& options) {
   namespace fetch = vorlaks::fetch;
   vorlaks::cli::StationFetch run;
   for (const std::string& typed : options.fetch) {
-    const std::optional<std::string> code = fetch::station_code(typed);
-    if (!code) {
-      std::cerr << "vorlaks-decode: " << fetch::refused_code_message(typed) << '\n';
+    vorlaks::StationCode code = vorlaks::station_code(vorlaks::program_directory(), typed);
+    if (!code.icao) {
+      std::cerr << "vorlaks-decode: " << code.refusal << '\n';
       return kCannotRun;
     }
-    run.codes.push_back(*code);
+    run.codes.push_back(std::move(*code.icao));
   }
   const std::string source = fetch::pick_source(options.source, "");
   const std::optional<std::string> checked = fetch::checked_source(source);
@@ -115,6 +121,7 @@ int run(int argc, char** argv) {
   app.add_option("--file", options.files)->allow_extra_args(false);
   app.add_option("--station", options.stations)->allow_extra_args(false);
   app.add_option("--fetch", options.fetch)->allow_extra_args(false);
+  app.add_option("--station-info", options.station_info)->allow_extra_args(false);
   app.add_option("--hours", options.hours)->check(CLI::Range(1, vorlaks::fetch::kMaxHours));
   app.add_option("--source", options.source);
   app.add_option("--timeout", options.timeout)->check(CLI::Range(1, 3600));
@@ -144,6 +151,16 @@ int run(int argc, char** argv) {
     separator = chosen[0];
   }
   if (options.csv && options.json) return usage_error("--csv and --json exclude each other");
+  if (!options.station_info.empty()) {
+    // What the directory holds of aerodromes: no reports to read, dated or decoded.
+    if (!options.reports.empty() || !options.files.empty() || !options.fetch.empty()) {
+      return usage_error("--station-info takes no reports, no --file and no --fetch");
+    }
+    if (options.csv) return usage_error("--station-info has no CSV form");
+    if (app.count("--date") != 0) {
+      return usage_error("--station-info takes no --date: time zones are told as they are now");
+    }
+  }
   const std::optional<std::chrono::sys_days> date = read_date(options.date);
   if (app.count("--date") != 0 && !date) {
     return usage_error("--date takes a date written YYYY-MM-DD");
@@ -164,6 +181,10 @@ int run(int argc, char** argv) {
   } else if (date) {
     // Fetched reports are dated by the time of their answer.
     return usage_error("--fetch takes no --date");
+  }
+  if (!options.station_info.empty()) {
+    return vorlaks::cli::print_station_info(vorlaks::program_directory(), options.station_info,
+                                            options.json);
   }
 
   using vorlaks::cli::Form;

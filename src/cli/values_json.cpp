@@ -36,6 +36,19 @@ void put_optional(Output& out, const std::optional<Text>& text) {
   }
 }
 
+// Writes `items` as a JSON list, each as `put_item` writes it: [a,b,c].
+template <typename Items, typename PutItem>
+void put_list(Output& out, const Items& items, const PutItem& put_item) {
+  out.put("[");
+  bool first = true;
+  for (const auto& item : items) {
+    if (!first) out.put(",");
+    first = false;
+    put_item(item);
+  }
+  out.put("]");
+}
+
 }  // namespace
 
 void put_aerodrome_json(Output& out, const Aerodrome* aerodrome) {
@@ -67,6 +80,21 @@ void put_aerodrome_json(Output& out, const Aerodrome* aerodrome) {
   out.put(R"(,"time_zone":)");
   put_text_or_null(out, a.time_zone);
   out.put("}");
+}
+
+void put_runways_json(Output& out, std::span<const Runway> runways) {
+  put_list(out, runways, [&out](const Runway& runway) {
+    out.put(R"({"ends":)");
+    put_list(out, runway.ends, [&out](const RunwayEnd& end) {
+      out.put(R"({"identifier":)");
+      out.put_json(end.identifier);
+      out.put(R"(,"true_heading":)");
+      put_optional(out, end.true_heading ? std::optional<double>(to_tenth(*end.true_heading))
+                                         : std::nullopt);
+      out.put("}");
+    });
+    out.put(runway.closed ? R"(,"closed":true})" : R"(,"closed":false})");
+  });
 }
 
 std::string_view bound_name(Bound bound) {
@@ -112,32 +140,25 @@ void put_values_json(Output& out, const ReportValues& values) {
   }
   out.put(R"(,"ceiling":)");
   put_optional(out, ceiling(values));
-  out.put(R"(,"clouds":[)");
-  bool first = true;
-  for (const CloudLayer& layer : values.clouds) {
-    out.put(first ? R"({"amount":)" : R"(,{"amount":)");
-    first = false;
+  out.put(R"(,"clouds":)");
+  put_list(out, values.clouds, [&out](const CloudLayer& layer) {
+    out.put(R"({"amount":)");
     out.put_json(layer.amount);
     out.put(R"(,"height":)");
     put_optional(out, layer.height);
     out.put(R"(,"type":)");
     put_text_or_null(out, layer.type);
     out.put("}");
-  }
-  out.put(R"(],"temperature":)");
+  });
+  out.put(R"(,"temperature":)");
   put_optional(out, values.temperature);
   out.put(R"(,"dew_point":)");
   put_optional(out, values.dew_point);
   out.put(R"(,"pressure":)");
   put_optional(out, values.pressure);
-  out.put(R"(,"weather":[)");
-  first = true;
-  for (const TextView group : values.weather) {
-    if (!first) out.put(",");
-    first = false;
-    out.put_json(group);
-  }
-  out.put("]}");
+  out.put(R"(,"weather":)");
+  put_list(out, values.weather, [&out](TextView group) { out.put_json(group); });
+  out.put("}");
 }
 
 }  // namespace vorlaks::cli

@@ -6,9 +6,6 @@ namespace vorlaks::fetch {
 
 namespace {
 
-bool is_latin_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view start) {
@@ -80,21 +77,6 @@ std::string without_credentials(std::string_view url) {
 }
 
 std::string host_of(std::string_view url) { return std::string(host_part(authority(url))); }
-
-std::optional<std::string> station_code(std::string_view typed) {
-  if (typed.size() != 4) return std::nullopt;
-  std::string code;
-  for (const char c : typed) {
-    if (!is_latin_letter(c) && !is_digit(c)) return std::nullopt;
-    code += upper(c);
-  }
-  return code;
-}
-
-std::string refused_code_message(std::string_view typed) {
-  return "Код «" + std::string(typed) +
-         "» не годится: нужен код ИКАО из четырёх латинских букв или цифр.";
-}
 
 std::string query_url(std::string_view source, const Query& query) {
   std::string url(source);

@@ -1,6 +1,5 @@
 // Where the reports and forecasts of a station are asked for, and what is asked: a source
-// that answers like the US Aviation Weather Center's data API, its queries, and the check of
-// a station code before any of it reaches a URL.
+// that answers like the US Aviation Weather Center's data API, and its queries.
 #pragma once
 
 #include <optional>
@@ -39,15 +38,6 @@ inline constexpr const char* kSourceVariable = "VORLAKS_SOURCE";
 // "https://me:secret@example.org:8443/api/" gives "example.org:8443".
 [[nodiscard]] std::string host_of(std::string_view url);
 
-// The ICAO code that `typed` names, in capitals: four Latin letters or digits ("uuee" gives
-// "UUEE"). Nothing for anything else, so nothing a user types reaches a URL unchecked. Three
-// letters are an IATA code, which the aerodrome directory is to map to its ICAO code; until
-// it does, they are refused like any other text.
-[[nodiscard]] std::optional<std::string> station_code(std::string_view typed);
-
-// The line that tells why `typed` was refused as a station code, naming it.
-[[nodiscard]] std::string refused_code_message(std::string_view typed);
-
 enum class Product {
   kReports,    // METAR and SPECI
   kForecasts,  // TAF
@@ -58,7 +48,9 @@ inline constexpr int kMaxHours = 360;
 
 struct Query {
   Product product = Product::kReports;
-  std::vector<std::string> codes;  // as `station_code` gives them
+  // ICAO codes, four Latin capitals or digits each: what a user types is checked, and an IATA
+  // code mapped, before it is asked for (vorlaks::station_code), so nothing else reaches a URL.
+  std::vector<std::string> codes;
   // Reports: every report of the last `hours` hours (1 to kMaxHours); 0 for the latest
   // report of each station. Forecasts ignore it.
   int hours = 0;

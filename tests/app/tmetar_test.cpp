@@ -163,6 +163,7 @@ class TMetarTest : public QObject {
 
   void f5FetchesTheStationsLatestReportAndDecodesIt();
   void fetchingInTheFullModeBringsTheForecastToo();
+  void anIataCodeIsFetchedByTheIcaoCodeOfItsAerodrome();
   void aFailedFetchIsToldAndTheFileBoxKeepsItsText_data();
   void aFailedFetchIsToldAndTheFileBoxKeepsItsText();
   void aSavedCopyAndAnOldReportAreTold();
@@ -806,6 +807,22 @@ void TMetarTest::fetchingInTheFullModeBringsTheForecastToo() {
   QCOMPARE(dialogs_->boxes, QStringList());
 }
 
+void TMetarTest::anIataCodeIsFetchedByTheIcaoCodeOfItsAerodrome() {
+  startEarlyInAMinute();
+  Source source;
+  qputenv("VORLAKS_SOURCE", source.url().toLocal8Bit());
+  const QString report = "METAR UUEE " + timeGroup(now() - 20min) + " 24005MPS 9999 Q1013";
+  source.answer(report + "\n");
+  ICAO()->setText(QStringLiteral("svo"));
+  fetchWithF5();
+  QCOMPARE(source.targets(), QStringList{"/metar?ids=UUEE&format=raw&hours=24"});
+  // The station box names what was fetched, so that Найти and the chart find its reports.
+  QCOMPARE(ICAO()->text(), QStringLiteral("UUEE"));
+  QCOMPARE(Metar()->text(), report);
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Vorlaks — UUEE, сводка 20 мин назад"));
+  QCOMPARE(dialogs_->boxes, QStringList());
+}
+
 void TMetarTest::aFailedFetchIsToldAndTheFileBoxKeepsItsText_data() {
   QTest::addColumn<QString>("code");
   QTest::addColumn<int>("status");       // of the source's answer; 200 with no reports
@@ -818,8 +835,13 @@ void TMetarTest::aFailedFetchIsToldAndTheFileBoxKeepsItsText_data() {
   QTest::newRow("no content: the station has no report")
       << "UUEE" << 204 << "message: Нет сводок UUEE за последние 24 ч." << 1;
   QTest::newRow("a code refused before any request")
-      << "SVO" << 200
-      << "message: Код «SVO» не годится: нужен код ИКАО из четырёх латинских букв или цифр." << 0;
+      << "UU&E" << 200
+      << "message: Код «UU&E» не годится: нужен код ИКАО из четырёх латинских букв или цифр или "
+         "код ИАТА из трёх латинских букв."
+      << 0;
+  QTest::newRow("an IATA code of no aerodrome, refused before any request")
+      << "XYZ" << 200
+      << "message: Код «XYZ» не годится: справочник аэродромов не знает такого кода ИАТА." << 0;
 }
 
 void TMetarTest::aFailedFetchIsToldAndTheFileBoxKeepsItsText() {

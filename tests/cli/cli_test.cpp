@@ -314,10 +314,10 @@ TEST_F(CliTest, UsageErrorsExitWithStatus2AndWriteNothingToStandardOutput) {
       {"a comma list inside one --fetch",
        {"--fetch", "UUEE,UHHH"},
        "vorlaks-decode: Код «UUEE,UHHH» не годится: нужен код ИКАО из четырёх латинских букв или "
-       "цифр.\n"},
-      {"an IATA code, until the aerodrome directory maps it",
-       {"--fetch", "UUEE", "--fetch", "SVO"},
-       "vorlaks-decode: Код «SVO» не годится: нужен код ИКАО из четырёх латинских букв или цифр.\n"},
+       "цифр или код ИАТА из трёх латинских букв.\n"},
+      {"an IATA code that the aerodrome directory does not know",
+       {"--fetch", "UUEE", "--fetch", "XYZ"},
+       "vorlaks-decode: Код «XYZ» не годится: справочник аэродромов не знает такого кода ИАТА.\n"},
       {"a source that is not http or https",
        {"--fetch", "UUEE", "--source", "file:///etc/"},
        "vorlaks-decode: Источник «file:///etc/» не годится: нужен адрес http:// или https:// без "
@@ -338,6 +338,27 @@ TEST_F(CliTest, UsageErrorsExitWithStatus2AndWriteNothingToStandardOutput) {
       {"a date beside --fetch, whose answer dates its reports",
        {"--fetch", "UUEE", "--date", "2026-12-15"},
        "vorlaks-decode: --fetch takes no --date (see --help)\n"},
+      // --station-info reads the directory, no reports.
+      {"reports beside --station-info",
+       {"--station-info", "UUEE", "METAR UUEE 301230Z"},
+       "vorlaks-decode: --station-info takes no reports, no --file and no --fetch (see --help)\n"},
+      {"--file beside --station-info",
+       {"--station-info", "UUEE", "--file", bulletin.string()},
+       "vorlaks-decode: --station-info takes no reports, no --file and no --fetch (see --help)\n"},
+      {"--fetch beside --station-info",
+       {"--fetch", "UUEE", "--station-info", "UUEE"},
+       "vorlaks-decode: --station-info takes no reports, no --file and no --fetch (see --help)\n"},
+      {"--station-info has no rows of values",
+       {"--csv", "--station-info", "UUEE"},
+       "vorlaks-decode: --station-info has no CSV form (see --help)\n"},
+      {"a date beside --station-info, which tells the offset of now",
+       {"--station-info", "UUEE", "--date", "2026-12-15"},
+       "vorlaks-decode: --station-info takes no --date: time zones are told as they are now (see "
+       "--help)\n"},
+      {"--hours beside --station-info still needs --fetch",
+       {"--station-info", "UUEE", "--hours", "3"},
+       "vorlaks-decode: --hours needs --fetch (see --help)\n"},
+      {"--station-info without its code", {"--station-info"}, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -805,6 +826,89 @@ TEST_F(CliTest, CsvDatesComeFromTheReferenceDate) {
                        "\r\n");
   }
   EXPECT_TRUE(now.out == possible[0] || now.out == possible[1]) << now.out;
+}
+
+// The directory's entry of each code, an IATA code by its one aerodrome; a closed runway, one
+// without a heading and a helipad of one end, as the data has them.
+TEST_F(CliTest, StationInfoTellsTheEntryAndTheRunwaysTrueHeadingsOfEachCode) {
+  const Result r = decode({"--station-info", "svo", "--station-info", "ZZZZ", "--station-info",
+                           "UUDD", "--station-info", "UUBW", "--station-info", "UUMO"});
+  EXPECT_EQ(
+      r.out,
+      "Аэродром Москва, Шереметьево (Россия), 55°58′ с. ш., 37°25′ в. д., превышение 190 м.\n"
+      "Код ИКАО UUEE, код ИАТА SVO.\n"
+      "Часовой пояс Europe/Moscow, сейчас UTC+3.\n"
+      "ВПП 06C/24C: истинный курс 75°/255°.\n"
+      "ВПП 06L/24R: истинный курс 75°/255°.\n"
+      "ВПП 06R/24L: истинный курс 75°/255°.\n"
+      "\n"
+      "Аэродром Москва, Домодедово (Россия), 55°25′ с. ш., 37°54′ в. д., превышение 179 м.\n"
+      "Код ИКАО UUDD, код ИАТА DME.\n"
+      "Часовой пояс Europe/Moscow, сейчас UTC+3.\n"
+      "ВПП 13C/31C: истинный курс 146°/326°.\n"
+      "ВПП 13L/33R: истинный курс 146°/326°, закрыта.\n"
+      "ВПП 13R/31L: истинный курс 146°/326°.\n"
+      "\n"
+      "Аэродром Жуковский, Раменское (Россия), 55°33′ с. ш., 38°09′ в. д., превышение 115 м.\n"
+      "Код ИКАО UUBW, код ИАТА ZIA.\n"
+      "Часовой пояс Europe/Moscow, сейчас UTC+3.\n"
+      "ВПП 12/30: истинный курс неизвестен.\n"
+      "\n"
+      "Аэродром Москва, Остафьево (Россия), 55°31′ с. ш., 37°30′ в. д., превышение 173 м.\n"
+      "Код ИКАО UUMO, код ИАТА OSF.\n"
+      "Часовой пояс Europe/Moscow, сейчас UTC+3.\n"
+      "ВПП 07/25: истинный курс 85°/265°.\n"
+      "ВПП H: истинный курс неизвестен.\n");
+  EXPECT_EQ(r.err, "Аэродрома ZZZZ нет в справочнике.\n") << "the other codes are printed";
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(CliTest, StationInfoJsonIsTheReportsAerodromeObjectWithTheRunways) {
+  const Result r = decode({"--json", "--station-info", "UUEE", "--station-info", "XYZ",
+                           "--station-info", "UUDD", "--station-info", "UUBW"});
+  EXPECT_EQ(r.err, "Код «XYZ» не годится: справочник аэродромов не знает такого кода ИАТА.\n");
+  EXPECT_EQ(r.status, 1);
+  std::istringstream lines(r.out);
+  std::string uuee;
+  ASSERT_TRUE(std::getline(lines, uuee));
+  EXPECT_EQ(
+      uuee,
+      R"({"aerodrome":{"icao":"UUEE","iata":"SVO","name":"Sheremetyevo International Airport",)"
+      R"("name_ru":"Москва, Шереметьево","city":"Moscow","country":"RU","country_ru":"Россия",)"
+      R"("latitude":55.9726,"longitude":37.4146,"elevation":189.6,"time_zone":"Europe/Moscow"},)"
+      R"("runways":[{"ends":[{"identifier":"06C","true_heading":75.1},)"
+      R"({"identifier":"24C","true_heading":255.1}],"closed":false},)"
+      R"({"ends":[{"identifier":"06L","true_heading":75.0},)"
+      R"({"identifier":"24R","true_heading":255.1}],"closed":false},)"
+      R"({"ends":[{"identifier":"06R","true_heading":75.0},)"
+      R"({"identifier":"24L","true_heading":255.0}],"closed":false}]})");
+  const nlohmann::json report = nlohmann::json::parse(decode({"--json", "METAR UUEE 301230Z"}).out);
+  EXPECT_EQ(nlohmann::json::parse(uuee)["aerodrome"], report["aerodrome"])
+      << "the same object as a report's";
+
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  const nlohmann::json uudd = nlohmann::json::parse(line);
+  EXPECT_EQ(uudd["aerodrome"]["icao"], "UUDD");
+  EXPECT_EQ(uudd["runways"][1],
+            nlohmann::json::parse(R"({"ends":[{"identifier":"13L",)"
+                                  R"("true_heading":145.7},)"
+                                  R"({"identifier":"33R","true_heading":325.7}],)"
+                                  R"("closed":true})"));
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(nlohmann::json::parse(line)["runways"],
+            nlohmann::json::parse(R"([{"ends":[{"identifier":"12","true_heading":null},)"
+                                  R"({"identifier":"30","true_heading":null}],"closed":false}])"));
+  EXPECT_FALSE(std::getline(lines, line)) << "one line per aerodrome found";
+}
+
+TEST_F(CliTest, StationInfoWithoutTheDirectorysDataExitsWithStatus2) {
+  environment_.push_back("VORLAKS_DATA_DIR=" + (dir_ / "nowhere").string());
+  const Result r = decode({"--station-info", "UUEE"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "vorlaks-decode: Cannot open file " +
+                       (dir_ / "nowhere" / "stations" / "airports.csv").string() + "\n");
+  EXPECT_EQ(r.status, 2);
 }
 
 }  // namespace

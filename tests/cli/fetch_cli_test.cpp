@@ -382,13 +382,41 @@ TEST_F(FetchCliTest, AQueryRepeatedWithinAMinuteIsAnsweredFromItsCopy) {
   EXPECT_EQ(second.status, 0);
 }
 
+TEST_F(FetchCliTest, AnIataCodeIsAskedForByTheIcaoCodeOfItsAerodrome) {
+  const std::string report = "METAR UUEE " + time_group(now() - 20min) + " 24005MPS";
+  answer_reports(report + "\n");
+  const Result r = fetch({"--json", "--fetch", "svo", "--fetch", "UHHH"});
+  EXPECT_EQ(targets(), std::vector<std::string>{"/metar?ids=UUEE,UHHH&format=raw"});
+  const std::vector<Json> objects = json_lines(r.out);
+  ASSERT_EQ(objects.size(), 1U);
+  EXPECT_EQ(objects[0]["station"], "UUEE");
+  EXPECT_EQ(objects[0]["aerodrome"]["iata"], "SVO");
+  EXPECT_EQ(r.err, "Нет сводок UHHH.\n") << "codes are named as asked for: ICAO";
+  EXPECT_EQ(r.status, 1);
+}
+
 TEST_F(FetchCliTest, NoRequestIsMadeWhenACodeIsRefused) {
+  struct Case {
+    const char* why;
+    const char* code;
+    std::string err;
+  };
+  const Case kCases[] = {
+      {"a character that would change the query", "UU&EE",
+       "Код «UU&EE» не годится: нужен код ИКАО из четырёх латинских букв или цифр или код ИАТА "
+       "из трёх латинских букв."},
+      {"an IATA code of no aerodrome", "XYZ",
+       "Код «XYZ» не годится: справочник аэродромов не знает такого кода ИАТА."},
+      {"an IATA code of an aerodrome without an ICAO code", "MLH",
+       "Код «MLH» не годится: у аэродрома с этим кодом ИАТА нет кода ИКАО."},
+  };
   answer_reports("METAR UUEE 151830Z 24005MPS\n");
-  const Result r = fetch({"--fetch", "UUEE", "--fetch", "UU&EE"});
-  EXPECT_EQ(r.err,
-            "vorlaks-decode: Код «UU&EE» не годится: нужен код ИКАО из четырёх латинских букв или "
-            "цифр.\n");
-  EXPECT_EQ(r.status, 2);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.why);
+    const Result r = fetch({"--fetch", "UUEE", "--fetch", c.code});
+    EXPECT_EQ(r.err, "vorlaks-decode: " + c.err + "\n");
+    EXPECT_EQ(r.status, 2);
+  }
   EXPECT_EQ(targets(), std::vector<std::string>{});
 }
 

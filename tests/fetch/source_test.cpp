@@ -16,32 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::sys_days;
 
-TEST(StationCode, OnlyFourLatinLettersOrDigitsReachAQuery) {
-  struct Case {
-    const char* why;
-    const char* typed;
-    std::optional<std::string> code;
-  };
-  const Case kCases[] = {
-      {"an ICAO code", "UUEE", "UUEE"},
-      {"typed in small letters", "uuEe", "UUEE"},
-      {"digits", "K1G4", "K1G4"},
-      {"three letters, an IATA code, wait for the aerodrome directory", "SVO", std::nullopt},
-      {"five letters", "UUEEE", std::nullopt},
-      {"empty", "", std::nullopt},
-      {"a comma list is not one code", "UUEE,UHHH", std::nullopt},
-      {"a character that would change the query", "UU&E", std::nullopt},
-      {"a space", "UU E", std::nullopt},
-      {"Cyrillic letters that look Latin", "УУЕЕ", std::nullopt},
-  };
-  for (const Case& row : kCases) {
-    SCOPED_TRACE(row.why);
-    EXPECT_EQ(station_code(row.typed), row.code);
-  }
-  EXPECT_EQ(refused_code_message("SVO"),
-            "Код «SVO» не годится: нужен код ИКАО из четырёх латинских букв или цифр.");
-}
-
 TEST(Source, IsAnHttpOrHttpsAddressThatQueriesCanFollow) {
   struct Case {
     const char* why;

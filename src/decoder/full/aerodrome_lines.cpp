@@ -215,13 +215,17 @@ void observation_time_line(const ObservationTime& time, std::optional<sys_second
   append_all(line, U").");
 }
 
-void runway_wind_line(const RunwayEndWind& end, Line& line) {
-  append_all(line, U"ВПП");
-  const TextView name = end.end;
-  if (!name.empty() && is_digit(name[0]) && (name.size() == 1 || !is_digit(name[1]))) {
+void append_runway_end(Line& line, TextView end) {
+  if (!end.empty() && is_digit(end[0]) && (end.size() == 1 || !is_digit(end[1]))) {
     line.push_back(U'0');
   }
-  append_all(line, name, U": ");
+  line.append(end);
+}
+
+void runway_wind_line(const RunwayEndWind& end, Line& line) {
+  append_all(line, U"ВПП");
+  append_runway_end(line, end.end);
+  append_all(line, U": ");
   append_components(line, end.wind.speed, true);
   if (end.wind.gust) {
     append_all(line, U"; в порывах ");

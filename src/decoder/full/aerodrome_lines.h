@@ -73,4 +73,8 @@ void ceiling_line(int metres, Line& line);
 // A UTC offset as the lines write it: "UTC+5", "UTC+5:30", "UTC-3:30", "UTC+0".
 void append_utc_offset(Line& line, std::chrono::seconds offset);
 
+// A runway end as reports name it: a direction the data writes with one digit gains its leading
+// zero ("6L" is "06L"); anything else stays as written ("24C", "H1").
+void append_runway_end(Line& line, TextView end);
+
 }  // namespace vorlaks
