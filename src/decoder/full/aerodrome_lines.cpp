@@ -151,6 +151,30 @@ void named_runways(TextView report, std::vector<TextView>& named) {
   }
 }
 
+namespace {
+
+// named_runways() over the observation's groups as written from entry `from` on, most of which
+// the list already holds apart; a wind-shear group, which a stage joins to its runway, sends it
+// to the text of the report.
+void named_in_groups(const GroupList& groups, int from, TextView report,
+                     std::vector<TextView>& named) {
+  for (int i = from; i < groups.size(); ++i) {
+    const TextView g = groups.written_as(i);
+    if (g.size() < 2) continue;  // a line of the pass's own has none
+    if (g == U"WS") {
+      named.clear();
+      named_runways(report, named);
+      return;
+    }
+    if (g[0] == U'R' || g[0] == U'N' || g[0] == U'T' || g[0] == U'B' || g.size() == 8) {
+      if (ends_observation(g)) return;
+      named_runways(g, named);
+    }
+  }
+}
+
+}  // namespace
+
 void aerodrome_line(const Aerodrome& aerodrome, Line& line) {
   line.assign(U"Аэродром ");
   if (aerodrome.name_ru) {
@@ -264,7 +288,7 @@ void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
       plausible(*wind.speed) && plausible(wind.gust.value_or(0))) {
     thread_local std::vector<TextView> named;
     named.clear();
-    named_runways(report, named);
+    named_in_groups(groups, at.wind_end, report, named);
     thread_local std::vector<RunwayEndWind> ends;
     facts->runway_winds(*aerodrome, {static_cast<double>(*wind.direction), *wind.speed, wind.gust},
                         named, ends);
