@@ -99,8 +99,9 @@ int fetch_product(Printer& printer, const StationFetch& run, Product product) {
   }
   const fetch::Answer& answer = *fetched.answer;
   printer.start_answer(decode_text(answer.url), fetch::iso_8601(answer.fetched), answer.saved_copy);
-  // A report gives only its day of the month: the answer's day dates it.
-  printer.set_reference_date(std::chrono::floor<std::chrono::days>(answer.fetched));
+  // A report gives only its day of the month: the answer's day dates it, unless --date does.
+  printer.set_reference_date(
+      run.date.value_or(std::chrono::floor<std::chrono::days>(answer.fetched)));
 
   int status = kAllDecoded;
   const std::vector<Kept> reports = reports_of(answer, product, run.codes);

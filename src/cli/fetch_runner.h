@@ -2,6 +2,8 @@
 // from a source, decoded as the reports of a bulletin file are.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,9 @@ struct StationFetch {
   std::vector<std::string> codes;  // ICAO codes, as vorlaks::station_code gives them
   int hours = 0;                   // every report of the last `hours` hours; 0: the latest
   fetch::FetchOptions options;     // the source checked
+  // The day that dates the reports (--date); nothing: the day of each answer. Ages are counted
+  // from the answer either way.
+  std::optional<std::chrono::sys_days> date;
 };
 
 // Fetches the reports of every code in one request (and, in the full mode, their forecasts

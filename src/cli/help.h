@@ -6,7 +6,7 @@ namespace vorlaks::cli {
 inline constexpr const char* kHelp =
     R"(Usage: vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] [--date YYYY-MM-DD] [REPORT ...]
        vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] [--date YYYY-MM-DD] --file PATH [--file PATH ...] [--station CODE ...]
-       vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] --fetch CODE [--fetch CODE ...] [--hours N] [--source URL] [--timeout S]
+       vorlaks-decode [--json | --csv] [--full] [--decimal-separator C] [--date YYYY-MM-DD] --fetch CODE [--fetch CODE ...] [--hours N] [--source URL] [--timeout S]
        vorlaks-decode [--json] --station-info CODE [--station-info CODE ...]
        vorlaks-decode --help | --version
 
@@ -32,8 +32,9 @@ Options:
                            with its values (see CSV below); not with --json
   --date YYYY-MM-DD        the day the reports were received, which dates them: a report
                            gives only the day of the month, and its date is the latest
-                           one with that day not after this one (default: today in UTC;
-                           fetched reports are dated by their answer, so not with --fetch)
+                           one with that day not after this one (default: today in UTC,
+                           and for --fetch the day of the answer; their ages are counted
+                           from the answer either way)
   --full                   the full-decoding mode, which also reads the groups that the
                            default mode leaves as written, and TAF forecasts (a report
                            that begins with TAF, or whose group after the issue time

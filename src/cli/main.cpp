@@ -101,6 +101,7 @@ int fetch_stations(vorlaks::cli::Printer& printer, const Options& options) {
   run.options.source = *checked;
   if (options.timeout > 0) run.options.timeout = std::chrono::seconds(options.timeout);
   run.hours = options.hours;
+  run.date = read_date(options.date);
   return vorlaks::cli::fetch_stations(printer, run);
 }
 
@@ -178,9 +179,6 @@ int run(int argc, char** argv) {
     }
   } else if (!options.files.empty() || !options.reports.empty()) {
     return usage_error("--fetch takes no reports and no --file");
-  } else if (date) {
-    // Fetched reports are dated by the time of their answer.
-    return usage_error("--fetch takes no --date");
   }
   if (!options.station_info.empty()) {
     return vorlaks::cli::print_station_info(vorlaks::program_directory(), options.station_info,

@@ -335,9 +335,6 @@ TEST_F(CliTest, UsageErrorsExitWithStatus2AndWriteNothingToStandardOutput) {
        {"--date", "15.01.2026", "ABCD"},
        "vorlaks-decode: --date takes a date written YYYY-MM-DD (see --help)\n"},
       {"--date without its date", {"--date"}, nullptr},
-      {"a date beside --fetch, whose answer dates its reports",
-       {"--fetch", "UUEE", "--date", "2026-12-15"},
-       "vorlaks-decode: --fetch takes no --date (see --help)\n"},
       // --station-info reads the directory, no reports.
       {"reports beside --station-info",
        {"--station-info", "UUEE", "METAR UUEE 301230Z"},

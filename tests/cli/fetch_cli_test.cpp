@@ -225,6 +225,20 @@ TEST_F(FetchCliTest, CsvHasARowPerFetchedReportDatedByTheAnswer) {
                 time_group(newest) + " 24005MPS 9999 Q1013\r\n");
 }
 
+TEST_F(FetchCliTest, DateDatesFetchedReportsAndAgesStayTheAnswers) {
+  start_early_in_a_minute();
+  const sys_seconds newest = std::chrono::floor<std::chrono::minutes>(now()) - 10min;
+  answer_reports("METAR UUEE " + time_group(newest) + " 24005MPS 9999 Q1013\n");
+  // A January long past, which has every day of the month: the row is dated in it, the age is
+  // still counted from the answer.
+  const Result r = fetch({"--csv", "--date", "2020-01-31", "--fetch", "UUEE"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\r\nUUEE,2020-01-" + utc(newest, "%dT%H:%MZ") + ","), std::string::npos)
+      << r.out;
+  const Result json = fetch({"--json", "--date", "2020-01-31", "--fetch", "UUEE"});
+  EXPECT_EQ(json_lines(json.out).at(0)["age_minutes"], 10);
+}
+
 TEST_F(FetchCliTest, TheFullModeAlsoFetchesAndDecodesTheForecasts) {
   const std::string report = "METAR UUEE " + time_group(now() - 20min) + " 24005MPS 9999 Q1013";
   answer_reports(report + "\n");
