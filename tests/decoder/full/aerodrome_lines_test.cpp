@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,10 @@ class OneAerodrome final : public AerodromeFacts {
                     std::vector<RunwayEndWind>& ends) const override {
     ends.clear();
     for (const TextView end : named) {
-      ends.push_back({Text(end), {{wind.speed, 1, CrosswindSide::kFromRight}, std::nullopt}});
+      // The answer names the end in the facts' own text, as a directory's answer names it in
+      // its aerodrome's: the report's groups move as the pass inserts lines.
+      const Text& kept = asked_.emplace_back(end);
+      ends.push_back({kept, {{wind.speed, 1, CrosswindSide::kFromRight}, std::nullopt}});
     }
     if (named.empty()) ends.push_back({U"24", {{-wind.speed, 0, CrosswindSide::kNone}, {}}});
   }
@@ -54,6 +58,7 @@ class OneAerodrome final : public AerodromeFacts {
  private:
   Aerodrome abcd_;
   minutes offset_;
+  mutable std::deque<Text> asked_;  // a deque: the ends already answered stay where they are
 };
 
 Lines decoded(const std::string& report, const AerodromeFacts* facts) {
