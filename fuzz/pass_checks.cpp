@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "decoder/aerodrome.h"
@@ -81,8 +82,12 @@ class EveryCodeFacts final : public AerodromeFacts {
   void runway_winds(const Aerodrome&, const Wind& wind, std::span<const TextView> named,
                     std::vector<RunwayEndWind>& ends) const override {
     ends.clear();
-    for (const TextView end : named)
-      ends.push_back({Text(end), {{1, 2, CrosswindSide::kFromLeft}}});
+    // The ends are named in the facts' own text, which outlives the answer, as a directory
+    // names them in its aerodrome's. A pass asks once, so the last answer's are read no more.
+    asked_.clear();
+    for (const TextView end : named) {
+      ends.push_back({asked_.emplace_back(end), {{1, 2, CrosswindSide::kFromLeft}}});
+    }
     if (ends.empty()) {
       ends.push_back({U"24", {{-wind.speed, 0, CrosswindSide::kNone}, std::nullopt}});
     }
@@ -90,6 +95,7 @@ class EveryCodeFacts final : public AerodromeFacts {
 
  private:
   Aerodrome aerodrome_;
+  mutable std::deque<Text> asked_;  // a deque: the ends already answered stay where they are
 };
 
 // The group without the "=" signs that close a forecast.
