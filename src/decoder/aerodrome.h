@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -87,10 +89,22 @@ struct RunwayEndWind {
 // aerodrome answers nothing, and the pass then writes what it knows without them.
 class AerodromeFacts {
  public:
+  AerodromeFacts() noexcept : serial_(next_serial()) {}
+  // A copy, or facts assigned others, are facts of their own, with a serial of their own.
+  AerodromeFacts(const AerodromeFacts&) noexcept : AerodromeFacts() {}
+  AerodromeFacts& operator=(const AerodromeFacts&) noexcept {
+    serial_ = next_serial();
+    return *this;
+  }
   virtual ~AerodromeFacts() = default;
 
+  // These facts among all that a program makes, never given twice: what a pass remembers of an
+  // aerodrome (the line it wrote of it) holds for the aerodrome at the same address only while
+  // the serials agree.
+  [[nodiscard]] std::uint64_t serial() const noexcept { return serial_; }
+
   // The aerodrome whose ICAO code is `icao` ("UUEE"); nothing when it is not known. It stays
-  // valid as long as the facts.
+  // valid, and as it is, as long as the facts.
   [[nodiscard]] virtual const Aerodrome* find(TextView icao) const = 0;
 
   // The offset from UTC of the aerodrome's local time at the UTC instant `at`, daylight-saving
@@ -106,6 +120,14 @@ class AerodromeFacts {
   virtual void runway_winds(const Aerodrome& aerodrome, const Wind& wind,
                             std::span<const TextView> named,
                             std::vector<RunwayEndWind>& ends) const = 0;
+
+ private:
+  static std::uint64_t next_serial() noexcept {
+    static std::atomic<std::uint64_t> made{0};
+    return ++made;
+  }
+
+  std::uint64_t serial_;
 };
 
 }  // namespace vorlaks

@@ -19,11 +19,13 @@ void DirectoryFacts::runway_winds(const Aerodrome& aerodrome, const Wind& wind,
                                   std::span<const TextView> named,
                                   std::vector<RunwayEndWind>& ends) const {
   ends.clear();
-  std::vector<const RunwayEnd*> taken;
   const auto take = [&](const RunwayEnd* end) {
     if (end == nullptr || !end->true_heading) return;
-    if (std::find(taken.begin(), taken.end(), end) != taken.end()) return;
-    taken.push_back(end);
+    // An end taken already is named by a view of its own identifier.
+    const auto same = [end](const RunwayEndWind& e) {
+      return e.end.data() == end->identifier.data();
+    };
+    if (std::any_of(ends.begin(), ends.end(), same)) return;
     ends.push_back({end->identifier, runway_wind(wind, *end->true_heading)});
   };
   bool known = false;  // whether the report named a runway end the aerodrome has

@@ -2,6 +2,7 @@
 
 #include <date/tz.h>
 
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -21,7 +22,12 @@ thread_local LastAnswer last;
 }  // namespace
 
 std::optional<std::chrono::seconds> utc_offset(TextView zone, std::chrono::sys_seconds at) {
-  if (last.found != nullptr && zone == last.zone) {
+  // Zone names are compared as bytes, which is what equality of char32_t texts is, at the
+  // speed of memcmp.
+  const bool same_zone =
+      last.found != nullptr && zone.size() == last.zone.size() && !zone.empty() &&
+      std::memcmp(zone.data(), last.zone.data(), zone.size() * sizeof(char32_t)) == 0;
+  if (same_zone) {
     if (at >= last.info.begin && at < last.info.end) return last.info.offset;
   } else {
     last.found = nullptr;

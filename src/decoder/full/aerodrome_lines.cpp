@@ -17,21 +17,15 @@ using std::chrono::sys_seconds;
 // The line each insertion writes, in room kept from report to report.
 thread_local Line added_line;
 
-// The aerodrome line last written on this thread, with what it says: a file's reports come
-// station by station, and the line of the next is most often this one again.
+// The aerodrome line last written on this thread, and of which aerodrome of which facts: a
+// file's reports come station by station, and the line of the next is most often this one
+// again. An aerodrome stays as it is while its facts live, and facts are never numbered twice.
 struct PlaceLine {
-  Aerodrome place;  // its runways left out: the line does not say them
+  std::uint64_t facts = 0;  // the serial of the facts; none has 0
+  const Aerodrome* place = nullptr;
   Line line;
-  bool written = false;
 };
 thread_local PlaceLine last_place;
-
-// Whether the aerodrome lines of `a` and `b` are the same.
-bool says_the_same(const Aerodrome& a, const Aerodrome& b) {
-  return a.latitude == b.latitude && a.longitude == b.longitude && a.elevation == b.elevation &&
-         a.name == b.name && a.name_ru == b.name_ru && a.city == b.city &&
-         a.country_ru == b.country_ru && a.country_name == b.country_name && a.country == b.country;
-}
 
 // A runway designator as groups write it after "R": two digits and perhaps a side letter.
 bool is_designator(TextView t) {
@@ -166,10 +160,20 @@ void named_in_groups(const GroupList& groups, int from, TextView report,
       named_runways(report, named);
       return;
     }
-    if (g[0] == U'R' || g[0] == U'N' || g[0] == U'T' || g[0] == U'B' || g.size() == 8) {
-      if (ends_observation(g)) return;
-      named_runways(g, named);
+    switch (g[0]) {
+      case U'R':
+        if (g == U"RMK") return;
+        break;
+      case U'N':
+      case U'T':
+      case U'B':
+        if (ends_observation(g)) return;
+        break;
+      default:
+        if (g.size() != 8) continue;  // only the older runway state names a runway here
+        break;
     }
+    named_runways(g, named);
   }
 }
 
@@ -312,19 +316,10 @@ void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
 
   if (aerodrome != nullptr) {
     PlaceLine& last = last_place;
-    if (!last.written || !says_the_same(last.place, *aerodrome)) {
+    if (last.facts != facts->serial() || last.place != aerodrome) {
       aerodrome_line(*aerodrome, last.line);
-      Aerodrome& place = last.place;
-      place.name = aerodrome->name;
-      place.name_ru = aerodrome->name_ru;
-      place.city = aerodrome->city;
-      place.country = aerodrome->country;
-      place.country_name = aerodrome->country_name;
-      place.country_ru = aerodrome->country_ru;
-      place.latitude = aerodrome->latitude;
-      place.longitude = aerodrome->longitude;
-      place.elevation = aerodrome->elevation;
-      last.written = true;
+      last.facts = facts->serial();
+      last.place = aerodrome;
     }
     groups.insert(at.station + 1, last.line);
   }

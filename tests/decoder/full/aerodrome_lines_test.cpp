@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,9 @@ sys_days day(int y, unsigned m, unsigned d) {
 // answered with fixed components, so that the test sees which ends were asked for.
 class OneAerodrome final : public AerodromeFacts {
  public:
-  explicit OneAerodrome(minutes offset) : offset_(offset) {
+  explicit OneAerodrome(minutes offset, TextView name = U"Abcd Airport") : offset_(offset) {
     abcd_.icao = U"ABCD";
-    abcd_.name = U"Abcd Airport";
+    abcd_.name = name;
     abcd_.city = U"Abcd";
     abcd_.country = U"ZZ";
     abcd_.latitude = 55.9726;
@@ -46,9 +47,10 @@ class OneAerodrome final : public AerodromeFacts {
   void runway_winds(const Aerodrome&, const Wind& wind, std::span<const TextView> named,
                     std::vector<RunwayEndWind>& ends) const override {
     ends.clear();
+    // The ends are named in the facts' own text, which outlives the answer, as a directory
+    // names them in its aerodrome's. A pass asks once, so the last answer's are read no more.
+    asked_.clear();
     for (const TextView end : named) {
-      // The answer names the end in the facts' own text, as a directory's answer names it in
-      // its aerodrome's: the report's groups move as the pass inserts lines.
       const Text& kept = asked_.emplace_back(end);
       ends.push_back({kept, {{wind.speed, 1, CrosswindSide::kFromRight}, std::nullopt}});
     }
@@ -96,6 +98,29 @@ TEST(WhereAndWhenLines, StandAfterTheirLinesAndOnlyWithTheFacts) {
     return line.starts_with("Аэродром") || line.starts_with("Срок") || line.starts_with("ВПП24:");
   });
   EXPECT_EQ(decoded(report, nullptr), alone);
+}
+
+// The aerodrome line is written again only for another aerodrome, and the line remembered is
+// never another directory's, though it be made where the last one was.
+TEST(WhereAndWhenLines, AnAerodromesLineIsItsFactsOwn) {
+  const std::string report = "METAR ABCD 170620Z 24005MPS 9999 FEW010 M01/M03 Q1010";
+  const auto place = [&](const AerodromeFacts& facts) { return decoded(report, &facts).at(2); };
+  std::optional<OneAerodrome> here;
+  here.emplace(hours(3), U"First Field");
+  EXPECT_EQ(place(*here),
+            "Аэродром First Field, Abcd (ZZ), 55°58′ с. ш., 37°25′ в. д., превышение 190 м.");
+  here.emplace(hours(3), U"Second Field");
+  EXPECT_EQ(place(*here),
+            "Аэродром Second Field, Abcd (ZZ), 55°58′ с. ш., 37°25′ в. д., превышение 190 м.");
+  // Two directories in turn, and one copied from the other and then told a new name.
+  const OneAerodrome third(hours(3), U"Third Field");
+  EXPECT_EQ(place(third),
+            "Аэродром Third Field, Abcd (ZZ), 55°58′ с. ш., 37°25′ в. д., превышение 190 м.");
+  EXPECT_EQ(place(*here),
+            "Аэродром Second Field, Abcd (ZZ), 55°58′ с. ш., 37°25′ в. д., превышение 190 м.");
+  *here = third;
+  EXPECT_EQ(place(*here),
+            "Аэродром Third Field, Abcd (ZZ), 55°58′ с. ш., 37°25′ в. д., превышение 190 м.");
 }
 
 TEST(WhereAndWhenLines, RunwaysTheObservationNames) {
