@@ -67,20 +67,22 @@ TextView GroupList::store(std::span<const TextView> pieces) {
   std::size_t n = 0;
   for (const TextView p : pieces) n += p.size();
   if (n == 0) return {};
-  TextView* recent = nullptr;
+  Recent* recent = nullptr;
   // A short text costs less to copy again than to look for.
   if (n >= kShortestShared) {
     const std::size_t hash =
         n * 31 + char_at(pieces, 0) * 7 + char_at(pieces, n / 2) * 3 + char_at(pieces, n - 1);
     recent = &recent_[hash % recent_.size()];
-    if (recent->size() == n && holds(*recent, pieces)) return *recent;
+    if (recent->pass == pass_ && recent->text.size() == n && holds(recent->text, pieces)) {
+      return recent->text;
+    }
   }
   // The room is new, so pieces that are views into the list do not overlap it.
   char32_t* const at = room(n);
   char32_t* out = at;
   for (const TextView p : pieces) out = std::copy(p.begin(), p.end(), out);
   const TextView stored(at, n);
-  if (recent != nullptr) *recent = stored;
+  if (recent != nullptr) *recent = {stored, pass_};
   return stored;
 }
 
@@ -162,7 +164,11 @@ void GroupList::clear() {
   blocks_in_use_ = 0;
   used_ = 0;
   long_texts_in_use_ = 0;
-  recent_.fill({});
+  // Once in four thousand million passes the count starts again, and then so must the texts.
+  if (++pass_ == 0) {
+    recent_.fill({});
+    pass_ = 1;
+  }
 }
 
 int GroupList::hoist_all(std::span<const Hoisted> keywords, std::span<int> counts) {

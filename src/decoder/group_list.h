@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -175,8 +176,15 @@ class GroupList {
 
   // Texts written lately, by a hash of their length and a few characters: a stage that
   // writes the same sentence again and again keeps one copy, so even a pathological
-  // report of a million groups stays within the caches.
-  std::array<TextView, 64> recent_{};
+  // report of a million groups stays within the caches. A text is of this report only while
+  // its pass is the list's: clearing the list counts a pass rather than forgetting the texts
+  // one by one, which a pass over a short report would feel.
+  struct Recent {
+    TextView text;
+    std::uint32_t pass = 0;
+  };
+  std::array<Recent, 64> recent_{};
+  std::uint32_t pass_ = 1;
 };
 
 }  // namespace vorlaks

@@ -128,6 +128,9 @@ std::int32_t to_int(TextView t) {
 }
 
 std::optional<double> try_to_double(TextView t, char32_t decimal_separator) {
+  // Most numbers of a report are a few digits alone ("05", "1200"), exact as a double: no
+  // text to build for the library's reader.
+  if (const auto digits = digits_value(t)) return static_cast<double>(*digits);
   std::size_t i = skip_spaces(t, 0);
   std::string ascii;
   ascii.reserve(t.size());
