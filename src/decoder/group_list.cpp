@@ -73,17 +73,20 @@ TextView GroupList::store(std::span<const TextView> pieces) {
     const std::size_t hash =
         n * 31 + char_at(pieces, 0) * 7 + char_at(pieces, n / 2) * 3 + char_at(pieces, n - 1);
     recent = &recent_[hash % recent_.size()];
-    if (recent->pass == pass_ && recent->text.size() == n && holds(recent->text, pieces)) {
-      return recent->text;
+    if (recent->pass == pass_ && recent->size == n && holds({recent->data, n}, pieces)) {
+      return {recent->data, n};
     }
   }
   // The room is new, so pieces that are views into the list do not overlap it.
   char32_t* const at = room(n);
   char32_t* out = at;
   for (const TextView p : pieces) out = std::copy(p.begin(), p.end(), out);
-  const TextView stored(at, n);
-  if (recent != nullptr) *recent = {stored, pass_};
-  return stored;
+  if (recent != nullptr) {
+    recent->data = at;
+    recent->size = n;
+    recent->pass = pass_;
+  }
+  return {at, n};
 }
 
 void GroupList::replace_joined(int i, std::span<const TextView> pieces) {

@@ -179,8 +179,11 @@ class GroupList {
   // report of a million groups stays within the caches. A text is of this report only while
   // its pass is the list's: clearing the list counts a pass rather than forgetting the texts
   // one by one, which a pass over a short report would feel.
+  // The text as its start and length, each written alone: a view built whole would be
+  // written through the stack and read back before its store had landed.
   struct Recent {
-    TextView text;
+    const char32_t* data = nullptr;
+    std::size_t size = 0;
     std::uint32_t pass = 0;
   };
   std::array<Recent, 64> recent_{};
