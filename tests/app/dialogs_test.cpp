@@ -210,7 +210,7 @@ void DialogsTest::fileDialogOffersReportFilesAndRemembersTheChoice() {
 
 void DialogsTest::questionOffersTheCurrentTextAndGivesWhatIsConfirmed() {
   const QString prompt = QStringLiteral("Адрес источника сводок:");
-  const QString current = QStringLiteral("https://aviationweather.gov/api/data/");
+  const QString current = QStringLiteral("http://127.0.0.1:9/api/data/");
   for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
     QString title;
     QString label;

@@ -28,6 +28,7 @@
 
 #include "fake_dialogs.h"
 #include "fetch/saved_copy.h"
+#include "fetch/source.h"
 #include "local_server.h"
 #include "reports/report_text.h"
 #include "vorlaks/version.h"
@@ -206,7 +207,10 @@ void TMetarTest::initTestCase() {
 
 void TMetarTest::init() {
   QSettings(QStringLiteral("Vorlaks"), QStringLiteral("Vorlaks")).clear();
-  qunsetenv("VORLAKS_SOURCE");
+  // A test that names no source of its own reaches no server but its own: nothing listens
+  // here.
+  qputenv("VORLAKS_SOURCE",
+          "http://127.0.0.1:" + QByteArray::number(vorlaks::testing::closed_port()) + "/");
   auto dialogs = std::make_unique<FakeDialogs>();
   dialogs_ = dialogs.get();
   window_ = std::make_unique<TMetar>(std::move(dialogs));
@@ -889,6 +893,10 @@ void TMetarTest::aSavedCopyAndAnOldReportAreTold() {
 }
 
 void TMetarTest::theSourceIsAskedForAndRemembered() {
+  // The setting and the default are what this test is about; the environment stands above them.
+  qunsetenv("VORLAKS_SOURCE");
+  const QString byDefault = QString::fromUtf8(vorlaks::fetch::kDefaultSource.data(),
+                                              qsizetype(vorlaks::fetch::kDefaultSource.size()));
   Source source;
   source.answer("METAR UUEE " + timeGroup(now() - 20min) + " 24005MPS\n");
   QSettings settings(QStringLiteral("Vorlaks"), QStringLiteral("Vorlaks"));
@@ -903,7 +911,7 @@ void TMetarTest::theSourceIsAskedForAndRemembered() {
   dialogs_->textAnswer = QStringLiteral("file:///etc/");
   choose->trigger();
   QCOMPARE(dialogs_->boxes,
-           QStringList({prompt.arg("https://aviationweather.gov/api/data/"),
+           QStringList({prompt.arg(byDefault),
                         "message: Источник «file:///etc/» не годится: нужен адрес http:// или "
                         "https:// без «?» и «#»."}));
   QVERIFY(!settings.contains(QStringLiteral("source")));
@@ -917,7 +925,7 @@ void TMetarTest::theSourceIsAskedForAndRemembered() {
   ICAO()->setText(QStringLiteral("UUEE"));
   fetchWithF5();
   QCOMPARE(source.targets().size(), 1);
-  QCOMPARE(dialogs_->boxes, QStringList{prompt.arg("https://aviationweather.gov/api/data/")});
+  QCOMPARE(dialogs_->boxes, QStringList{prompt.arg(byDefault)});
 
   // The environment stands above the setting, and the question says so.
   dialogs_->boxes.clear();

@@ -8,6 +8,7 @@
 #include <stdlib.h>  // mkdtemp
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,7 +51,8 @@ class CliTest : public ::testing::Test {
   }
 
   // Runs vorlaks-decode with `args` and `input` on standard input, with no environment but
-  // `environment_`: the C locale, so the decimal separator is "." unless chosen.
+  // `environment_`: the C locale, so the decimal separator is "." unless chosen, and a source
+  // on this machine.
   Result decode(const std::vector<std::string>& args, std::string_view input = "") {
     const fs::path in = write("stdin", input);
     const fs::path out = dir_ / "stdout";
@@ -86,8 +88,17 @@ class CliTest : public ::testing::Test {
     return result;
   }
 
+  // Sets `name` to `value` in `environment_`, in place of the value it had.
+  void set_variable(const std::string& name, const std::string& value) {
+    const std::string prefix = name + "=";
+    std::erase_if(environment_, [&](const std::string& v) { return v.starts_with(prefix); });
+    environment_.push_back(prefix + value);
+  }
+
   fs::path dir_;
-  std::vector<std::string> environment_{"LC_ALL=C"};
+  // A fetch that names no source of its own reaches no server but a test's: nothing listens on
+  // the discard port of this machine.
+  std::vector<std::string> environment_{"LC_ALL=C", "VORLAKS_SOURCE=http://127.0.0.1:9/"};
 };
 
 }  // namespace vorlaks::testing

@@ -900,7 +900,7 @@ TEST_F(CliTest, StationInfoJsonIsTheReportsAerodromeObjectWithTheRunways) {
 }
 
 TEST_F(CliTest, StationInfoWithoutTheDirectorysDataExitsWithStatus2) {
-  environment_.push_back("VORLAKS_DATA_DIR=" + (dir_ / "nowhere").string());
+  set_variable("VORLAKS_DATA_DIR", (dir_ / "nowhere").string());
   const Result r = decode({"--station-info", "UUEE"});
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "vorlaks-decode: Cannot open file " +

@@ -78,7 +78,7 @@ class FetchCliTest : public CliTest {
   void SetUp() override {
     CliTest::SetUp();
     cache_ = dir_ / "cache";
-    environment_.push_back("XDG_CACHE_HOME=" + cache_.string());
+    set_variable("XDG_CACHE_HOME", cache_.string());
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
       Respond respond;
       {
@@ -321,7 +321,7 @@ TEST_F(FetchCliTest, TheExitStatusSaysWhetherEveryCodeGaveReports) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.why);
     // A cache of its own, so that no row is answered from another's copy.
-    environment_.back() = "XDG_CACHE_HOME=" + (cache_ / std::to_string(row++)).string();
+    set_variable("XDG_CACHE_HOME", (cache_ / std::to_string(row++)).string());
     c.serve();
     const Result r = fetch(c.args);
     std::string err = c.err;
@@ -436,7 +436,7 @@ TEST_F(FetchCliTest, NoRequestIsMadeWhenACodeIsRefused) {
 
 TEST_F(FetchCliTest, TheEnvironmentNamesTheSourceUnlessTheCommandLineDoes) {
   answer_reports("METAR UUEE " + time_group(now() - 20min) + " 24005MPS\n");
-  environment_.push_back("VORLAKS_SOURCE=" + server_.url());
+  set_variable("VORLAKS_SOURCE", server_.url());
   EXPECT_EQ(decode({"--json", "--fetch", "UUEE"}).status, 0);
   EXPECT_EQ(targets().size(), 1U);
 

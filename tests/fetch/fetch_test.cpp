@@ -493,7 +493,7 @@ TEST_F(FetchTest, ACopyIsWrittenWholeOrNotAtAll) {
 
 TEST(SavedCopies, AFileIsACopyOnlyAsItWasWritten) {
   const std::string head =
-      "Vorlaks saved answer 1\nfetched 1797338520\nstatus 200\nurl http://h/\n";
+      "Vorlaks saved answer 1\nfetched 1797338520\nstatus 200\nurl http://127.0.0.1:9/\n";
   struct Case {
     const char* why;
     std::string bytes;
@@ -507,9 +507,11 @@ TEST(SavedCopies, AFileIsACopyOnlyAsItWasWritten) {
       {"another file", "UUEE 151842Z NIL\n", false},
       {"a field missing", "Vorlaks saved answer 1\nfetched 1797338520\nlength 0\n", false},
       {"a time before 1970",
-       "Vorlaks saved answer 1\nfetched -1\nstatus 200\nurl http://h/\nlength 0\n", false},
+       "Vorlaks saved answer 1\nfetched -1\nstatus 200\nurl http://127.0.0.1:9/\nlength 0\n",
+       false},
       {"a time past the year 9999, whose age would overflow",
-       "Vorlaks saved answer 1\nfetched 9223372036854775807\nstatus 200\nurl http://h/\nlength 0\n",
+       "Vorlaks saved answer 1\nfetched 9223372036854775807\nstatus 200\nurl "
+       "http://127.0.0.1:9/\nlength 0\n",
        false},
   };
   for (const Case& row : kCases) {
@@ -520,7 +522,7 @@ TEST(SavedCopies, AFileIsACopyOnlyAsItWasWritten) {
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->fetched.time_since_epoch().count(), 1797338520);
   EXPECT_EQ(copy->status, 200);
-  EXPECT_EQ(copy->url, "http://h/");
+  EXPECT_EQ(copy->url, "http://127.0.0.1:9/");
   EXPECT_EQ(copy->bytes, "UUEE\n");
 }
 

@@ -23,48 +23,49 @@ TEST(Source, IsAnHttpOrHttpsAddressThatQueriesCanFollow) {
     std::optional<std::string> checked;
   };
   const Case kCases[] = {
-      {"the default", "https://aviationweather.gov/api/data/",
-       "https://aviationweather.gov/api/data/"},
+      {"the default", kDefaultSource.data(), std::string(kDefaultSource)},
       {"a slash is added", "http://127.0.0.1:8080/api", "http://127.0.0.1:8080/api/"},
-      {"the scheme in capitals", "HTTPS://example.org", "HTTPS://example.org/"},
-      {"credentials stay for the request", "https://me:pw@example.org/",
-       "https://me:pw@example.org/"},
+      {"the scheme in capitals", "HTTPS://127.0.0.1", "HTTPS://127.0.0.1/"},
+      {"credentials stay for the request", "https://me:pw@127.0.0.1/", "https://me:pw@127.0.0.1/"},
       {"a file is no source", "file:///etc/", std::nullopt},
-      {"nor is ftp", "ftp://example.org/", std::nullopt},
+      {"nor is ftp", "ftp://127.0.0.1/", std::nullopt},
       {"no host", "http:///data/", std::nullopt},
-      {"a query would swallow the paths after it", "http://example.org/?a=1", std::nullopt},
-      {"a fragment too", "http://example.org/#a", std::nullopt},
-      {"a space", "http://example.org/a b/", std::nullopt},
-      {"a line end", "http://example.org/\n", std::nullopt},
+      {"a query would swallow the paths after it", "http://127.0.0.1/?a=1", std::nullopt},
+      {"a fragment too", "http://127.0.0.1/#a", std::nullopt},
+      {"a space", "http://127.0.0.1/a b/", std::nullopt},
+      {"a line end", "http://127.0.0.1/\n", std::nullopt},
       {"empty", "", std::nullopt},
   };
   for (const Case& row : kCases) {
     SCOPED_TRACE(row.why);
     EXPECT_EQ(checked_source(row.url), row.checked);
   }
-  EXPECT_EQ(refused_source_message("ftp://me:pw@example.org/"),
-            "Источник «ftp://example.org/» не годится: нужен адрес http:// или https:// без «?» и "
+  EXPECT_EQ(refused_source_message("ftp://me:pw@127.0.0.1/"),
+            "Источник «ftp://127.0.0.1/» не годится: нужен адрес http:// или https:// без «?» и "
             "«#».");
 }
 
 TEST(Source, ShowsNoCredentials) {
-  EXPECT_EQ(without_credentials("https://me:secret@example.org:8443/api/metar?ids=UUEE"),
-            "https://example.org:8443/api/metar?ids=UUEE");
+  EXPECT_EQ(without_credentials("https://me:secret@127.0.0.1:8443/api/metar?ids=UUEE"),
+            "https://127.0.0.1:8443/api/metar?ids=UUEE");
   EXPECT_EQ(without_credentials("http://127.0.0.1:80/"), "http://127.0.0.1:80/");
-  EXPECT_EQ(host_of("https://me:secret@example.org:8443/api/"), "example.org:8443");
-  EXPECT_EQ(host_of("https://example.org"), "example.org");
+  EXPECT_EQ(host_of("https://me:secret@127.0.0.1:8443/api/"), "127.0.0.1:8443");
+  EXPECT_EQ(host_of("https://127.0.0.1"), "127.0.0.1");
 }
 
 TEST(Source, TheCommandLineThenTheEnvironmentThenTheSettingChoose) {
   ::unsetenv(kSourceVariable);
   EXPECT_EQ(pick_source("", ""), kDefaultSource);
-  EXPECT_EQ(pick_source("", "http://setting/"), "http://setting/");
-  EXPECT_EQ(pick_source("http://option/", "http://setting/"), "http://option/");
-  ::setenv(kSourceVariable, "http://variable/", 1);
-  EXPECT_EQ(pick_source("", "http://setting/"), "http://variable/");
-  EXPECT_EQ(pick_source("http://option/", "http://setting/"), "http://option/");
+  EXPECT_EQ(pick_source("", "http://127.0.0.1:9/setting/"), "http://127.0.0.1:9/setting/");
+  EXPECT_EQ(pick_source("http://127.0.0.1:9/option/", "http://127.0.0.1:9/setting/"),
+            "http://127.0.0.1:9/option/");
+  ::setenv(kSourceVariable, "http://127.0.0.1:9/variable/", 1);
+  EXPECT_EQ(pick_source("", "http://127.0.0.1:9/setting/"), "http://127.0.0.1:9/variable/");
+  EXPECT_EQ(pick_source("http://127.0.0.1:9/option/", "http://127.0.0.1:9/setting/"),
+            "http://127.0.0.1:9/option/");
   ::setenv(kSourceVariable, "", 1);
-  EXPECT_EQ(pick_source("", "http://setting/"), "http://setting/") << "an empty variable is unset";
+  EXPECT_EQ(pick_source("", "http://127.0.0.1:9/setting/"), "http://127.0.0.1:9/setting/")
+      << "an empty variable is unset";
   ::unsetenv(kSourceVariable);
 }
 
