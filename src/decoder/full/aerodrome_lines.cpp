@@ -82,12 +82,64 @@ int entry_of(const GroupList& groups, TextView group, int from) {
   return -1;
 }
 
+// Reads one group of the observation: the runway end it names goes into `named`. `wind_shear`
+// says whether the group before was "WS", which names its runway in this one, and is set for
+// the next. False where the group ends the observation.
+bool read_runway_group(TextView g, bool& wind_shear, std::vector<TextView>& named) {
+  if (wind_shear) {
+    // Wind shear: "WS R24C", "WS RWY24C".
+    wind_shear = false;
+    TextView runway = g;
+    if (runway.starts_with(U"RWY")) {
+      runway.remove_prefix(3);
+    } else if (runway.starts_with(U"R")) {
+      runway.remove_prefix(1);
+    }
+    if (is_designator(runway)) {
+      named.push_back(runway);
+      return true;
+    }
+  }
+  // Most groups are told apart by their first character; only these can name a runway or end
+  // the observation.
+  switch (g[0]) {
+    case U'R': {
+      if (g == U"RMK") return false;
+      // Runway visual range and runway state: "R24C/1200U", "R24C/290050".
+      const std::size_t slash = g.find(U'/');
+      if (slash != TextView::npos && is_designator(g.substr(1, slash - 1))) {
+        named.push_back(g.substr(1, slash - 1));
+      }
+      break;
+    }
+    case U'N':
+    case U'T':
+    case U'B':
+      if (ends_observation(g)) return false;
+      break;
+    case U'W':
+      wind_shear = g == U"WS";
+      break;
+    default:
+      if (g.size() == 8 && all_digits(g)) {
+        // The runway state of the older form, its runway first: "24290050"; 88 (every
+        // runway), 99 (a repeated report) and the parallel runways numbered from 50 name no
+        // end here.
+        const TextView runway = g.substr(0, 2);
+        const auto number = digits_value(runway);
+        if (number && *number >= 1 && *number <= 36) named.push_back(runway);
+      }
+      break;
+  }
+  return true;
+}
+
 }  // namespace
 
 void named_runways(TextView report, std::vector<TextView>& named) {
   const char32_t* const end = report.data() + report.size();
   const char32_t* p = report.data();
-  bool wind_shear = false;  // the group before was "WS", which names its runway in this one
+  bool wind_shear = false;
   while (p != end) {
     if (*p == U' ') {
       ++p;
@@ -95,53 +147,10 @@ void named_runways(TextView report, std::vector<TextView>& named) {
     }
     const char32_t* q = p;
     while (q != end && *q != U' ') ++q;
-    const TextView g(p, static_cast<std::size_t>(q - p));
+    if (!read_runway_group(TextView(p, static_cast<std::size_t>(q - p)), wind_shear, named)) {
+      return;
+    }
     p = q;
-    if (wind_shear) {
-      // Wind shear: "WS R24C", "WS RWY24C".
-      wind_shear = false;
-      TextView runway = g;
-      if (runway.starts_with(U"RWY")) {
-        runway.remove_prefix(3);
-      } else if (runway.starts_with(U"R")) {
-        runway.remove_prefix(1);
-      }
-      if (is_designator(runway)) {
-        named.push_back(runway);
-        continue;
-      }
-    }
-    // Most groups are told apart by their first character; only these can name a runway or end
-    // the observation.
-    switch (g[0]) {
-      case U'R': {
-        if (g == U"RMK") return;
-        // Runway visual range and runway state: "R24C/1200U", "R24C/290050".
-        const std::size_t slash = g.find(U'/');
-        if (slash != TextView::npos && is_designator(g.substr(1, slash - 1))) {
-          named.push_back(g.substr(1, slash - 1));
-        }
-        break;
-      }
-      case U'N':
-      case U'T':
-      case U'B':
-        if (ends_observation(g)) return;
-        break;
-      case U'W':
-        wind_shear = g == U"WS";
-        break;
-      default:
-        if (g.size() == 8 && all_digits(g)) {
-          // The runway state of the older form, its runway first: "24290050"; 88 (every
-          // runway), 99 (a repeated report) and the parallel runways numbered from 50 name no
-          // end here.
-          const TextView runway = g.substr(0, 2);
-          const auto number = digits_value(runway);
-          if (number && *number >= 1 && *number <= 36) named.push_back(runway);
-        }
-        break;
-    }
   }
 }
 
@@ -160,20 +169,8 @@ void named_in_groups(const GroupList& groups, int from, TextView report,
       named_runways(report, named);
       return;
     }
-    switch (g[0]) {
-      case U'R':
-        if (g == U"RMK") return;
-        break;
-      case U'N':
-      case U'T':
-      case U'B':
-        if (ends_observation(g)) return;
-        break;
-      default:
-        if (g.size() != 8) continue;  // only the older runway state names a runway here
-        break;
-    }
-    named_runways(g, named);
+    bool wind_shear = false;  // never, "WS" having been sent to the text
+    if (!read_runway_group(g, wind_shear, named)) return;
   }
 }
 
