@@ -178,9 +178,9 @@ class GroupList {
   // writes the same sentence again and again keeps one copy, so even a pathological
   // report of a million groups stays within the caches. A text is of this report only while
   // its pass is the list's: clearing the list counts a pass rather than forgetting the texts
-  // one by one, which a pass over a short report would feel.
-  // The text as its start and length, each written alone: a view built whole would be
-  // written through the stack and read back before its store had landed.
+  // one by one, which a pass over a short report would feel. Each is kept as its start and
+  // length, written alone: a view built whole would be written through the stack and read
+  // back before its store had landed.
   struct Recent {
     const char32_t* data = nullptr;
     std::size_t size = 0;
