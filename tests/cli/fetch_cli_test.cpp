@@ -448,6 +448,7 @@ TEST_F(FetchCliTest, TheEnvironmentNamesTheSourceUnlessTheCommandLineDoes) {
 
 TEST_F(FetchCliTest, TheCredentialsOfASourceAreNeverShown) {
   answer_reports("METAR UUEE " + time_group(now() - 20min) + " 24005MPS\n");
+  // The test's own server on 127.0.0.1, asked with a user name and password.
   const std::string with_credentials = "http://pilot:secret@" + server_.host() + "/";
   const Result r = decode({"--json", "--fetch", "UUEE", "--source", with_credentials});
   ASSERT_EQ(r.status, 0) << r.err;
