@@ -85,6 +85,15 @@ struct RunwayEndWind {
   RunwayWind wind;
 };
 
+// The offset of an aerodrome's local time from UTC at an instant, and the span of UTC time
+// over which its zone keeps that offset, the instant within it: Europe/Moscow has +3 h from
+// 2014-10-25 22:00 UTC on, with no end the database knows (`until` is then the latest instant).
+struct LocalOffset {
+  std::chrono::seconds offset{0};
+  std::chrono::sys_seconds from = std::chrono::sys_seconds::min();
+  std::chrono::sys_seconds until = std::chrono::sys_seconds::max();
+};
+
 // The questions a pass asks about aerodromes. A directory answers them; one that knows no
 // aerodrome answers nothing, and the pass then writes what it knows without them.
 class AerodromeFacts {
@@ -108,9 +117,10 @@ class AerodromeFacts {
   [[nodiscard]] virtual const Aerodrome* find(TextView icao) const = 0;
 
   // The offset from UTC of the aerodrome's local time at the UTC instant `at`, daylight-saving
-  // time as its zone's rules have it on that date; nothing when its zone is not known.
-  [[nodiscard]] virtual std::optional<std::chrono::seconds> utc_offset(
-      const Aerodrome& aerodrome, std::chrono::sys_seconds at) const = 0;
+  // time as its zone's rules have it on that date, and the span it holds for; nothing when its
+  // zone is not known.
+  [[nodiscard]] virtual std::optional<LocalOffset> utc_offset(const Aerodrome& aerodrome,
+                                                              std::chrono::sys_seconds at) const = 0;
 
   // The components of `wind` on the runway ends a report names (`named`: the designators of
   // its runway groups, "24C", in report order), each end once and in that order, the ends

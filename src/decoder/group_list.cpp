@@ -93,7 +93,7 @@ void GroupList::replace_joined(int i, std::span<const TextView> pieces) {
   if (i < 0 || i > size()) return;
   const TextView stored = store(pieces);
   if (i == size()) {
-    insert_entry(i, {stored, {}, false});
+    insert_entry(i, stored, {}, false);
   } else {
     Entry& e = entry(i);
     e.text = stored;
@@ -124,9 +124,9 @@ void GroupList::open_gap_at(int i) {
   gap_end_ += added;
 }
 
-void GroupList::insert_entry(int i, Entry e) {
+void GroupList::insert_entry(int i, TextView text, TextView origin, bool as_written) {
   open_gap_at(i);
-  entries_[static_cast<std::size_t>(gap_begin_)] = e;
+  write_entry(entries_[static_cast<std::size_t>(gap_begin_)], text, origin, as_written);
   ++gap_begin_;
 }
 
@@ -138,12 +138,12 @@ void GroupList::erase(int i) {
 
 void GroupList::insert(int i, TextView t) {
   if (i < 0 || i > size()) return;
-  insert_entry(i, {store({&t, 1}), {}, false});
+  insert_entry(i, store({&t, 1}), {}, false);
 }
 
 void GroupList::append(TextView t) {
   const TextView stored = store({&t, 1});
-  insert_entry(size(), {stored, stored, true});
+  insert_entry(size(), stored, stored, true);
 }
 
 void GroupList::split(TextView report) {
@@ -155,7 +155,7 @@ void GroupList::split(TextView report) {
     const std::size_t space = rest.find(U' ');
     const TextView group = rest.substr(0, space);
     if (gap_size() == 0) open_gap_at(size());
-    entries_[static_cast<std::size_t>(gap_begin_++)] = {group, group, true};
+    write_entry(entries_[static_cast<std::size_t>(gap_begin_++)], group, group, true);
     if (space == TextView::npos) return;
     rest.remove_prefix(space + 1);
   }
@@ -194,8 +194,10 @@ int GroupList::hoist_all(std::span<const Hoisted> keywords, std::span<int> count
   int top = 0;
   for (std::size_t k = keywords.size(); k-- > 0;) {
     if (counts[k] == 0) continue;
-    const Entry e{store({&keywords[k].text, 1}), {}, false};
-    for (int c = 0; c < counts[k]; ++c) entries_[static_cast<std::size_t>(top++)] = e;
+    const TextView text = store({&keywords[k].text, 1});
+    for (int c = 0; c < counts[k]; ++c) {
+      write_entry(entries_[static_cast<std::size_t>(top++)], text, {}, false);
+    }
   }
   return write;
 }

@@ -155,7 +155,15 @@ class GroupList {
   int hoist_all(std::span<const Hoisted> keywords, std::span<int> counts);
   void move_gap(int to);
   void open_gap_at(int i);
-  void insert_entry(int i, Entry e);
+  void insert_entry(int i, TextView text, TextView origin, bool as_written);
+  // An entry is written field by field: one built whole would go through the stack and be
+  // read back in wider pieces than were written, before those writes had landed, a stall on
+  // every entry that a report's split alone meets some twenty times.
+  static void write_entry(Entry& e, TextView text, TextView origin, bool as_written) {
+    e.text = text;
+    e.origin = origin;
+    e.as_written = as_written;
+  }
 
   std::vector<Entry> entries_;  // live: [0, gap_begin_) and [gap_end_, capacity)
   int gap_begin_ = 0;

@@ -71,9 +71,17 @@ PassOutcome run_pass(GroupList& groups, ReportValues& values, TextView report,
   // The full mode reads what the default stages leave, then adds where and when; it never
   // stops.
   if (options.mode == Mode::kFull) {
+    const AerodromeContext context{.facts = options.aerodromes,
+                                   .reference_date = options.reference_date};
+    // The runway ends the observation names, read while its groups still stand apart; room
+    // kept from report to report.
+    thread_local std::vector<TextView> named;
+    named.clear();
+    if (context.facts != nullptr && landmarks.wind_end >= 0 && wind_for_runways(values.wind)) {
+      named_in_groups(groups, landmarks.wind_end, observed_end, report, named);
+    }
     decode_in_full(groups, values, observed_end);
-    insert_aerodrome_lines(groups, values, landmarks, report,
-                           {.facts = options.aerodromes, .reference_date = options.reference_date});
+    insert_aerodrome_lines(groups, values, landmarks, named, context);
   }
   return {};
 }

@@ -14,8 +14,8 @@ class DirectoryFacts final : public AerodromeFacts {
   explicit DirectoryFacts(const Directory& directory) : directory_(directory) {}
 
   [[nodiscard]] const Aerodrome* find(TextView icao) const override;
-  [[nodiscard]] std::optional<std::chrono::seconds> utc_offset(
-      const Aerodrome& aerodrome, std::chrono::sys_seconds at) const override;
+  [[nodiscard]] std::optional<LocalOffset> utc_offset(const Aerodrome& aerodrome,
+                                                      std::chrono::sys_seconds at) const override;
   // A report that names only runways the directory does not know ("R88", all runways, or a
   // runway built since) is read as naming none: each open runway's end into the wind.
   void runway_winds(const Aerodrome& aerodrome, const Wind& wind, std::span<const TextView> named,

@@ -19,16 +19,19 @@ struct LastAnswer {
 };
 thread_local LastAnswer last;
 
+// The answer kept, as the facts give it.
+LocalOffset kept() { return {last.info.offset, last.info.begin, last.info.end}; }
+
 }  // namespace
 
-std::optional<std::chrono::seconds> utc_offset(TextView zone, std::chrono::sys_seconds at) {
+std::optional<LocalOffset> local_offset(TextView zone, std::chrono::sys_seconds at) {
   // Zone names are compared as bytes, which is what equality of char32_t texts is, at the
   // speed of memcmp.
   const bool same_zone =
       last.found != nullptr && zone.size() == last.zone.size() && !zone.empty() &&
       std::memcmp(zone.data(), last.zone.data(), zone.size() * sizeof(char32_t)) == 0;
   if (same_zone) {
-    if (at >= last.info.begin && at < last.info.end) return last.info.offset;
+    if (at >= last.info.begin && at < last.info.end) return kept();
   } else {
     last.found = nullptr;
     std::string name;
@@ -51,7 +54,13 @@ std::optional<std::chrono::seconds> utc_offset(TextView zone, std::chrono::sys_s
     last.found = nullptr;
     return std::nullopt;
   }
-  return last.info.offset;
+  return kept();
+}
+
+std::optional<std::chrono::seconds> utc_offset(TextView zone, std::chrono::sys_seconds at) {
+  const std::optional<LocalOffset> local = local_offset(zone, at);
+  if (!local) return std::nullopt;
+  return local->offset;
 }
 
 }  // namespace vorlaks

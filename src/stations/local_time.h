@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 
+#include "decoder/aerodrome.h"
 #include "decoder/text.h"
 
 namespace vorlaks {
@@ -18,5 +19,8 @@ namespace vorlaks {
 // later instant gets the zone's last offset, without daylight-saving time.
 [[nodiscard]] std::optional<std::chrono::seconds> utc_offset(TextView zone,
                                                              std::chrono::sys_seconds at);
+
+// The same offset, with the span of UTC time over which the zone keeps it.
+[[nodiscard]] std::optional<LocalOffset> local_offset(TextView zone, std::chrono::sys_seconds at);
 
 }  // namespace vorlaks

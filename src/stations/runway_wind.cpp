@@ -1,5 +1,6 @@
 #include "runway_wind.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -30,16 +31,32 @@ struct SineCosine {
   double cosine;
 };
 
+// The bearing of a wind's direction: a report gives whole degrees, whose sines and cosines
+// are taken once for all.
+Bearing wind_bearing(double direction) {
+  static const std::array<Bearing, 361> whole = [] {
+    std::array<Bearing, 361> b;
+    for (std::size_t d = 0; d < b.size(); ++d) b[d] = bearing(static_cast<double>(d));
+    return b;
+  }();
+  if (direction >= 0 && direction <= 360 && direction == std::floor(direction)) {
+    return whole[static_cast<std::size_t>(direction)];
+  }
+  return bearing(direction);
+}
+
 // Of the angle from `heading` to `direction`: exact at whole quarter turns, so that a wind
-// straight along or across the runway has no stray component of 1e-16 m/s on a side.
-SineCosine of_angle(double direction, double heading) {
-  double angle = clockwise_from(heading, direction);
+// straight along or across the runway has no stray component of 1e-16 m/s on a side; else
+// the sine and cosine of the difference, from those of its two sides.
+SineCosine of_angle(double direction, const Bearing& heading) {
+  const double angle = clockwise_from(heading.degrees, direction);
   if (angle == 0) return {0, 1};
   if (angle == 90) return {1, 0};
   if (angle == 180) return {0, -1};
   if (angle == 270) return {-1, 0};
-  const double r = angle * std::numbers::pi / 180;
-  return {std::sin(r), std::cos(r)};
+  const Bearing wind = wind_bearing(direction);
+  return {wind.sine * heading.cosine - wind.cosine * heading.sine,
+          wind.cosine * heading.cosine + wind.sine * heading.sine};
 }
 
 WindComponents components(SineCosine angle, double speed) {
@@ -53,7 +70,21 @@ WindComponents components(SineCosine angle, double speed) {
 
 }  // namespace
 
+Bearing bearing(double degrees) {
+  const double turn = clockwise_from(0, degrees);
+  if (turn == 0) return {degrees, 0, 1};
+  if (turn == 90) return {degrees, 1, 0};
+  if (turn == 180) return {degrees, 0, -1};
+  if (turn == 270) return {degrees, -1, 0};
+  const double r = turn * std::numbers::pi / 180;
+  return {degrees, std::sin(r), std::cos(r)};
+}
+
 RunwayWind runway_wind(const Wind& wind, double heading) {
+  return runway_wind(wind, bearing(heading));
+}
+
+RunwayWind runway_wind(const Wind& wind, const Bearing& heading) {
   const SineCosine angle = of_angle(wind.direction, heading);
   RunwayWind out{components(angle, wind.speed), std::nullopt};
   if (wind.gust) out.gust = components(angle, *wind.gust);

@@ -12,6 +12,19 @@ namespace vorlaks {
 // along or across the runway has exactly no cross or head component.
 [[nodiscard]] RunwayWind runway_wind(const Wind& wind, double heading);
 
+// A direction with the sine and cosine that components are taken with, exact at whole quarter
+// turns: bearing(90) is {90, 1, 0}.
+struct Bearing {
+  double degrees = 0;
+  double sine = 0;
+  double cosine = 1;
+};
+[[nodiscard]] Bearing bearing(double degrees);
+
+// runway_wind() on a heading whose sine and cosine were taken once, for report after report of
+// the same aerodrome.
+[[nodiscard]] RunwayWind runway_wind(const Wind& wind, const Bearing& heading);
+
 // The end of `runway` that faces a wind from `direction` (degrees true): the end with a
 // true heading whose headwind component is the greater, the first end when both are equal
 // (a wind straight across); nothing when neither end has a heading.

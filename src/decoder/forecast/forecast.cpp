@@ -197,7 +197,7 @@ class ForecastWalk {
     const auto to = context_.facts->utc_offset(*aerodrome, instants->to);
     if (!from || !to) return;
     line_.pop_back();
-    append_local_validity(line_, *instants, *from, *to);
+    append_local_validity(line_, *instants, from->offset, to->offset);
     line_.push_back(U'.');
   }
 

@@ -1,5 +1,7 @@
 #include "decoder/full/aerodrome_lines.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,15 +19,78 @@ using std::chrono::sys_seconds;
 // The line each insertion writes, in room kept from report to report.
 thread_local Line added_line;
 
-// The aerodrome line last written on this thread, and of which aerodrome of which facts: a
-// file's reports come station by station, and the line of the next is most often this one
-// again. An aerodrome stays as it is while its facts live, and facts are never numbered twice.
-struct PlaceLine {
-  std::uint64_t facts = 0;  // the serial of the facts; none has 0
-  const Aerodrome* place = nullptr;
+// What the lines last written on this thread knew of their aerodrome: a file's reports come
+// station by station, and the next report's aerodrome is most often this one again. It holds
+// for the same facts (never numbered twice), whose aerodromes stay as they are while they live.
+struct LastPlace {
+  std::uint64_t facts = 0;  // the serial of the facts; none has 0, so nothing is kept at first
+  std::array<char32_t, 8> code{};  // the station as the report writes it
+  std::size_t code_size = 0;
+  const Aerodrome* place = nullptr;  // what the facts found of the code; nothing when they know none
+  bool has_line = false;             // whether `line` is the aerodrome line of `place`
   Line line;
+  bool offset_asked = false;  // whether `offset` is the facts' answer for the zone
+  std::optional<LocalOffset> offset;
+
+  // The aerodrome the facts give for `station`, asked only of a station not kept.
+  const Aerodrome* find(const AerodromeFacts& of, TextView station) {
+    if (of.serial() == facts && station == TextView(code.data(), code_size)) return place;
+    place = of.find(station);
+    has_line = false;
+    offset_asked = false;
+    // A code longer than any station's is asked again next time.
+    facts = station.size() <= code.size() ? of.serial() : 0;
+    code_size = std::min(station.size(), code.size());
+    std::copy_n(station.begin(), code_size, code.begin());
+    return place;
+  }
+
+  // The offset of local time at `at` at `place`, which must be found; asked of the facts only
+  // past the span of the one kept.
+  std::optional<std::chrono::seconds> offset_at(const AerodromeFacts& of, sys_seconds at) {
+    if (!offset_asked || (offset && (at < offset->from || at >= offset->until))) {
+      offset = of.utc_offset(*place, at);
+      offset_asked = true;
+    }
+    if (!offset) return std::nullopt;  // a zone the facts do not know stays unknown
+    return offset->offset;
+  }
+
+  // The aerodrome line of `place`, which must be found.
+  const Line& aerodrome_line() {
+    if (!has_line) {
+      vorlaks::aerodrome_line(*place, line);
+      has_line = true;
+    }
+    return line;
+  }
 };
-thread_local PlaceLine last_place;
+thread_local LastPlace last_place;
+
+// The first instant of the day of the last report dated on this thread, as observation_time()
+// dates it: which month a day of the month falls in takes a calendar's arithmetic, and a file's
+// reports come day by day.
+struct ReportDay {
+  std::chrono::sys_days reference;
+  std::optional<int> day;  // nothing before the first report
+  std::optional<sys_seconds> start;
+};
+thread_local ReportDay last_day;
+
+// observation_time(), of the day kept where it is the same.
+std::optional<sys_seconds> observed_at(const ObservationTime& time, std::chrono::sys_days reference) {
+  if (!time.day || !time.hour || !time.minute) return std::nullopt;
+  ReportDay& d = last_day;
+  if (d.day != time.day || d.reference != reference) {
+    d.start = observation_time({time.day, 0, 0}, reference);
+    d.day = time.day;
+    d.reference = reference;
+  }
+  if (!d.start || *time.hour < 0 || *time.hour > 23 || *time.minute < 0 || *time.minute > 59) {
+    return std::nullopt;
+  }
+  return *d.start + std::chrono::hours(*time.hour) + minutes(*time.minute);
+}
 
 // A runway designator as groups write it after "R": two digits and perhaps a side letter.
 bool is_designator(TextView t) {
@@ -101,35 +166,26 @@ bool read_runway_group(TextView g, bool& wind_shear, std::vector<TextView>& name
     }
   }
   // Most groups are told apart by their first character; only these can name a runway or end
-  // the observation.
-  switch (g[0]) {
-    case U'R': {
-      if (g == U"RMK") return false;
-      // Runway visual range and runway state: "R24C/1200U", "R24C/290050".
-      const std::size_t slash = g.find(U'/');
-      if (slash != TextView::npos && is_designator(g.substr(1, slash - 1))) {
-        named.push_back(g.substr(1, slash - 1));
-      }
-      break;
+  // the observation. Tests in a row rather than a switch: most groups pass all of them, which a
+  // jump table would guess wrong.
+  const char32_t first = g[0];
+  if (first == U'R') {
+    if (g == U"RMK") return false;
+    // Runway visual range and runway state: "R24C/1200U", "R24C/290050".
+    const std::size_t slash = g.find(U'/');
+    if (slash != TextView::npos && is_designator(g.substr(1, slash - 1))) {
+      named.push_back(g.substr(1, slash - 1));
     }
-    case U'N':
-    case U'T':
-    case U'B':
-      if (ends_observation(g)) return false;
-      break;
-    case U'W':
-      wind_shear = g == U"WS";
-      break;
-    default:
-      if (g.size() == 8 && all_digits(g)) {
-        // The runway state of the older form, its runway first: "24290050"; 88 (every
-        // runway), 99 (a repeated report) and the parallel runways numbered from 50 name no
-        // end here.
-        const TextView runway = g.substr(0, 2);
-        const auto number = digits_value(runway);
-        if (number && *number >= 1 && *number <= 36) named.push_back(runway);
-      }
-      break;
+  } else if (first == U'W') {
+    wind_shear = g == U"WS";
+  } else if (g.size() == 8 && all_digits(g)) {
+    // The runway state of the older form, its runway first: "24290050"; 88 (every runway),
+    // 99 (a repeated report) and the parallel runways numbered from 50 name no end here.
+    const TextView runway = g.substr(0, 2);
+    const auto number = digits_value(runway);
+    if (number && *number >= 1 && *number <= 36) named.push_back(runway);
+  } else if ((first == U'N' || first == U'T' || first == U'B') && ends_observation(g)) {
+    return false;
   }
   return true;
 }
@@ -154,27 +210,39 @@ void named_runways(TextView report, std::vector<TextView>& named) {
   }
 }
 
-namespace {
-
-// named_runways() over the observation's groups as written from entry `from` on, most of which
-// the list already holds apart; a wind-shear group, which a stage joins to its runway, sends it
-// to the text of the report.
-void named_in_groups(const GroupList& groups, int from, TextView report,
+void named_in_groups(const GroupList& groups, int from, int to, TextView report,
                      std::vector<TextView>& named) {
-  for (int i = from; i < groups.size(); ++i) {
-    const TextView g = groups.written_as(i);
-    if (g.size() < 2) continue;  // a line of the pass's own has none
-    if (g == U"WS") {
-      named.clear();
-      named_runways(report, named);
-      return;
+  to = std::min(to, groups.size());
+  for (int i = std::max(from, 0); i < to;) {
+    // The entries as they lie, a run at a time: most groups are told apart by a character.
+    std::span<const GroupList::Entry> run = groups.run_from(i);
+    run = run.first(std::min(run.size(), static_cast<std::size_t>(to - i)));
+    for (const GroupList::Entry& e : run) {
+      const TextView g = e.origin;
+      // Only runway groups ("R24C/1200U", the runway state "24290050") and wind shear name an
+      // end; a line of the pass's own has no group.
+      if (g.size() < 2 || (g[0] != U'R' && g[0] != U'W' && g.size() != 8)) continue;
+      if (g == U"WS") {
+        named.clear();
+        named_runways(report, named);
+        return;
+      }
+      bool wind_shear = false;  // never, "WS" having been sent to the text
+      read_runway_group(g, wind_shear, named);  // and none ends the observation before `to`
     }
-    bool wind_shear = false;  // never, "WS" having been sent to the text
-    if (!read_runway_group(g, wind_shear, named)) return;
+    i += static_cast<int>(run.size());
   }
 }
 
-}  // namespace
+std::optional<Wind> wind_for_runways(const WindValues& wind) {
+  // A speed past any wind's is a misreading, not a wind to resolve onto runways.
+  constexpr double kPlausible = 1000;
+  if (!wind.direction || !wind.speed || !(*wind.speed > 0) || !(*wind.speed < kPlausible) ||
+      !(wind.gust.value_or(0) < kPlausible)) {
+    return std::nullopt;
+  }
+  return Wind{static_cast<double>(*wind.direction), *wind.speed, wind.gust};
+}
 
 void aerodrome_line(const Aerodrome& aerodrome, Line& line) {
   line.assign(U"Аэродром ");
@@ -215,29 +283,68 @@ void append_utc_offset(Line& line, std::chrono::seconds offset) {
   line.append(Figures::whole(magnitude % 60));
 }
 
+namespace {
+
+constexpr char32_t kObservedAt[] = U"Срок наблюдения ";
+constexpr char32_t kLocalTime[] = U" UTC, местное время ";
+// Where the two clocks stand in a line whose local date is that of UTC: "Срок наблюдения 18:20
+// UTC, местное время 23:20 (UTC+5)."
+constexpr std::size_t kUtcClock = std::size(kObservedAt) - 1;
+constexpr std::size_t kLocalClock = kUtcClock + 5 + std::size(kLocalTime) - 1;
+
+// The line of the observation's time last written on this thread with both clocks on the same
+// date, and its offset: a file's reports come zone by zone, and the next line is most often this
+// one with other clocks.
+struct TimeLineForm {
+  std::optional<std::chrono::seconds> offset;  // nothing before the first line
+  Line line;
+};
+thread_local TimeLineForm last_time_line;
+
+// Writes the clock of `of_day` (minutes) over the five characters at `at`: "23:20".
+void put_clock(Line& line, std::size_t at, int of_day) {
+  const TextView clock = clock_face(of_day);
+  std::copy(clock.begin(), clock.end(), line.data() + at);
+}
+
+}  // namespace
+
 void observation_time_line(const ObservationTime& time, std::optional<sys_seconds> observed,
                            std::optional<std::chrono::seconds> offset, Line& line) {
-  line.clear();
-  append_all(line, U"Срок наблюдения ");
+  const int utc_minutes = *time.hour * 60 + *time.minute;
   if (!observed || !offset) {
-    append_all(line, clock_face(*time.hour * 60 + *time.minute), U" UTC.");
+    line.clear();
+    append_all(line, kObservedAt, clock_face(utc_minutes), U" UTC.");
     return;
   }
   const sys_seconds local = *observed + *offset;
   const std::chrono::sys_days utc_day = std::chrono::floor<days>(*observed);
   const std::chrono::sys_days local_day = std::chrono::floor<days>(local);
+  const int local_minutes =
+      static_cast<int>(std::chrono::floor<minutes>(local - local_day).count());
   // Days are said only where the local date is another, and then on both sides.
   const bool days_differ = local_day != utc_day;
+  TimeLineForm& form = last_time_line;
+  if (!days_differ && form.offset == offset) {
+    line.assign(form.line);
+    put_clock(line, kUtcClock, utc_minutes);
+    put_clock(line, kLocalClock, local_minutes);
+    return;
+  }
+  line.clear();
+  append_all(line, kObservedAt);
   if (days_differ && time.day) append_day(line, *time.day);
-  append_all(line, clock_face(*time.hour * 60 + *time.minute), U" UTC, местное время ");
+  append_all(line, clock_face(utc_minutes), kLocalTime);
   if (days_differ) {
     append_day(line, static_cast<int>(unsigned(std::chrono::year_month_day(local_day).day())));
   }
-  append_all(line,
-             clock_face(static_cast<int>(std::chrono::floor<minutes>(local - local_day).count())),
-             U" (");
+  append_all(line, clock_face(local_minutes), U" (");
   append_utc_offset(line, *offset);
   append_all(line, U").");
+  if (!days_differ) {
+    form.line.assign(line);
+    form.offset = offset;
+  }
 }
 
 void append_runway_end(Line& line, TextView end) {
@@ -264,11 +371,12 @@ void ceiling_line(int metres, Line& line) {
 }
 
 void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
-                            const ReportLandmarks& at, TextView report,
+                            const ReportLandmarks& at, std::span<const TextView> named,
                             const AerodromeContext& context) {
   Line& line = added_line;
   const AerodromeFacts* const facts = context.facts;
-  const Aerodrome* const aerodrome = facts != nullptr ? facts->find(values.station) : nullptr;
+  LastPlace& place = last_place;
+  const Aerodrome* const aerodrome = facts != nullptr ? place.find(*facts, values.station) : nullptr;
 
   if (const std::optional<int> ceiling_metres = ceiling(values); ceiling_metres) {
     const int last_layer = entry_of(groups, values.clouds.back().group, at.station + 1);
@@ -282,17 +390,10 @@ void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
     }
   }
 
-  const WindValues& wind = values.wind;
-  // A speed past any wind's is a misreading, not a wind to resolve onto runways.
-  const auto plausible = [](double speed) { return speed < 1000; };
-  if (aerodrome != nullptr && at.wind_end >= 0 && wind.direction && wind.speed && *wind.speed > 0 &&
-      plausible(*wind.speed) && plausible(wind.gust.value_or(0))) {
-    thread_local std::vector<TextView> named;
-    named.clear();
-    named_in_groups(groups, at.wind_end, report, named);
+  const std::optional<Wind> wind = wind_for_runways(values.wind);
+  if (aerodrome != nullptr && at.wind_end >= 0 && wind) {
     thread_local std::vector<RunwayEndWind> ends;
-    facts->runway_winds(*aerodrome, {static_cast<double>(*wind.direction), *wind.speed, wind.gust},
-                        named, ends);
+    facts->runway_winds(*aerodrome, *wind, named, ends);
     for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
       line.clear();
       runway_wind_line(*end, line);
@@ -304,22 +405,14 @@ void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
   if (facts != nullptr && at.time >= 0 && time.hour && *time.hour <= 23 && time.minute &&
       *time.minute <= 59) {
     std::optional<sys_seconds> observed;
-    if (context.reference_date) observed = observation_time(time, *context.reference_date);
+    if (context.reference_date) observed = observed_at(time, *context.reference_date);
     std::optional<std::chrono::seconds> offset;
-    if (aerodrome != nullptr && observed) offset = facts->utc_offset(*aerodrome, *observed);
+    if (aerodrome != nullptr && observed) offset = place.offset_at(*facts, *observed);
     observation_time_line(time, observed, offset, line);
     groups.insert(at.time + 1, line);
   }
 
-  if (aerodrome != nullptr) {
-    PlaceLine& last = last_place;
-    if (last.facts != facts->serial() || last.place != aerodrome) {
-      aerodrome_line(*aerodrome, last.line);
-      last.facts = facts->serial();
-      last.place = aerodrome;
-    }
-    groups.insert(at.station + 1, last.line);
-  }
+  if (aerodrome != nullptr) groups.insert(at.station + 1, place.aerodrome_line());
 }
 
 }  // namespace vorlaks

@@ -38,16 +38,28 @@ struct AerodromeContext {
   std::optional<std::chrono::sys_days> reference_date;
 };
 
+// The runway ends that entries [from, to) of `groups` name, as the default stages left them
+// (`to`: where they found the observation to end), read as named_runways() reads the text and
+// appended to `named`; views into the list. Read before the full mode's walk joins groups into
+// lines. A wind-shear group, which a default stage joins to its runway, sends the reading to
+// `report`, the text the groups were split from.
+void named_in_groups(const GroupList& groups, int from, int to, TextView report,
+                     std::vector<TextView>& named);
+
+// The wind of a report as runway components are given of it: with a direction and a speed,
+// neither calm nor variable, and no speed past any wind's (a misreading); nothing otherwise.
+[[nodiscard]] std::optional<Wind> wind_for_runways(const WindValues& wind);
+
 // Inserts, from the last place up so that the landmarks stay where they are:
 // - after the station line, the aerodrome when the facts know it (aerodrome_line);
 // - after the time line, given the facts, the time of the observation in UTC, with its local
 //   time when the aerodrome, its zone and the report's date are known (observation_time_line);
-// - after the wind lines, one line per runway end (runway_wind_line) that `report`, the text
-//   the groups were split from, names (named_runways), or per runway into the wind, for a wind
-//   with a direction and a speed;
+// - after the wind lines, one line per runway end (runway_wind_line) that the observation
+//   names (`named`, as named_in_groups() read them), or per runway into the wind, for a wind
+//   that wind_for_runways() gives;
 // - after the line of the observation's last cloud layer, the ceiling (ceiling_line).
 void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
-                            const ReportLandmarks& at, TextView report,
+                            const ReportLandmarks& at, std::span<const TextView> named,
                             const AerodromeContext& context);
 
 // "Аэродром Москва, Шереметьево (Россия), 55°58′ с. ш., 37°25′ в. д., превышение 190 м.": the

@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
 
 #include "decoder/full/names.h"
 #include "decoder/full/room.h"
@@ -58,7 +60,23 @@ class Line {
   void append(TextView t) {
     const std::size_t at = size_;
     resize(at + t.size());
-    TextView::traits_type::copy(room_.data() + at, t.data(), t.size());
+    char32_t* const out = room_.data() + at;
+    if (t.size() <= kShortPiece) {
+      // Numbers and clock times are written a character at a time just before: read back a
+      // character at a time, they are taken from the writes still under way, where the wider
+      // reads of a copying call would wait for those writes to land.
+      for (std::size_t k = 0; k < t.size(); ++k) out[k] = t.data()[k];
+    } else {
+      TextView::traits_type::copy(out, t.data(), t.size());
+    }
+  }
+  // A string literal, whose length the compiler knows: copied in place, without a call that
+  // must first tell short copies from long ones.
+  template <std::size_t N>
+  void append(const char32_t (&literal)[N]) {
+    const std::size_t at = size_;
+    resize(at + N - 1);
+    std::memcpy(room_.data() + at, literal, (N - 1) * sizeof(char32_t));
   }
   void push_back(char32_t c) {
     resize(size_ + 1);
@@ -67,6 +85,7 @@ class Line {
   void pop_back() { --size_; }
 
  private:
+  static constexpr std::size_t kShortPiece = 8;
   void grow(std::size_t n);
 
   Text room_;
@@ -120,7 +139,11 @@ int write_line(Line& line, int count, const Pieces&... pieces) {
 // append_all(line, U" ", name).
 template <typename Out, typename... Pieces>
 void append_all(Out& line, const Pieces&... pieces) {
-  (line.append(piece(pieces)), ...);
+  if constexpr (std::is_same_v<Out, Line>) {
+    (line.append(pieces), ...);  // literals by their own overload
+  } else {
+    (line.append(piece(pieces)), ...);
+  }
 }
 
 // A short number written into a buffer of its own, so that a line takes it without an

@@ -41,8 +41,8 @@ class OneAerodrome final : public AerodromeFacts {
     abcd_.time_zone = U"Test/Abcd";
   }
   const Aerodrome* find(TextView icao) const override { return icao == U"ABCD" ? &abcd_ : nullptr; }
-  std::optional<std::chrono::seconds> utc_offset(const Aerodrome&, sys_seconds) const override {
-    return offset_;
+  std::optional<LocalOffset> utc_offset(const Aerodrome&, sys_seconds) const override {
+    return LocalOffset{.offset = offset_};
   }
   void runway_winds(const Aerodrome&, const Wind& wind, std::span<const TextView> named,
                     std::vector<RunwayEndWind>& ends) const override {
