@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace vorlaks {
 
@@ -40,7 +41,33 @@ GroupList::GroupList(const std::vector<Text>& entries) {
   for (const Text& e : entries) append(e);
 }
 
-char32_t* GroupList::room(std::size_t n) {
+GroupList::GroupList(GroupList&& other) noexcept { take(other); }
+
+GroupList& GroupList::operator=(GroupList&& other) noexcept {
+  if (this != &other) take(other);
+  return *this;
+}
+
+void GroupList::take(GroupList& other) noexcept {
+  entries_ = std::move(other.entries_);
+  gap_begin_ = std::exchange(other.gap_begin_, 0);
+  gap_end_ = std::exchange(other.gap_end_, 0);
+  blocks_ = std::move(other.blocks_);
+  blocks_in_use_ = std::exchange(other.blocks_in_use_, 0);
+  free_ = std::exchange(other.free_, nullptr);
+  block_end_ = std::exchange(other.block_end_, nullptr);
+  long_texts_ = std::move(other.long_texts_);
+  long_texts_in_use_ = std::exchange(other.long_texts_in_use_, 0);
+  recent_ = other.recent_;
+  pass_ = other.pass_;
+  // The other list is left empty, with nothing of what went.
+  other.entries_.clear();
+  other.blocks_.clear();
+  other.long_texts_.clear();
+  other.recent_.fill({});
+}
+
+char32_t* GroupList::room_elsewhere(std::size_t n) {
   if (n > kBlockChars) {
     if (long_texts_in_use_ == long_texts_.size()) long_texts_.emplace_back();
     LongText& t = long_texts_[long_texts_in_use_++];
@@ -50,17 +77,14 @@ char32_t* GroupList::room(std::size_t n) {
     }
     return t.chars.get();
   }
-  if (blocks_in_use_ == 0 || kBlockChars - used_ < n) {
-    // The rest of the block stays unused: texts never span two blocks.
-    if (blocks_in_use_ == blocks_.size()) {
-      blocks_.push_back(std::make_unique_for_overwrite<char32_t[]>(kBlockChars));
-    }
-    ++blocks_in_use_;
-    used_ = 0;
+  // The rest of the block stays unused: texts never span two blocks.
+  if (blocks_in_use_ == blocks_.size()) {
+    blocks_.push_back(std::make_unique_for_overwrite<char32_t[]>(kBlockChars));
   }
-  char32_t* at = blocks_[blocks_in_use_ - 1].get() + used_;
-  used_ += n;
-  return at;
+  char32_t* const block = blocks_[blocks_in_use_++].get();
+  free_ = block + n;
+  block_end_ = block + kBlockChars;
+  return block;
 }
 
 TextView GroupList::store(std::span<const TextView> pieces) {
@@ -165,7 +189,8 @@ void GroupList::clear() {
   gap_begin_ = 0;
   gap_end_ = capacity();
   blocks_in_use_ = 0;
-  used_ = 0;
+  free_ = nullptr;
+  block_end_ = nullptr;
   long_texts_in_use_ = 0;
   // Once in four thousand million passes the count starts again, and then so must the texts.
   if (++pass_ == 0) {

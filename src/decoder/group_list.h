@@ -35,6 +35,10 @@ class GroupList {
  public:
   GroupList() = default;
   explicit GroupList(const std::vector<Text>& entries);
+  // The moved-from list is left empty.
+  GroupList(GroupList&& other) noexcept;
+  GroupList& operator=(GroupList&& other) noexcept;
+  ~GroupList() = default;
 
   [[nodiscard]] int size() const { return capacity() - gap_size(); }
 
@@ -150,8 +154,19 @@ class GroupList {
   // The pieces joined, in characters that stay put until clear(): copied into a block,
   // or, when the same text was stored lately, those characters again.
   [[nodiscard]] TextView store(std::span<const TextView> pieces);
-  // Room for n characters that never moves.
-  [[nodiscard]] char32_t* room(std::size_t n);
+  // Room for n characters that never moves: in the block being filled while it has that much
+  // (every few thousand characters but one), else from room_elsewhere().
+  [[nodiscard]] char32_t* room(std::size_t n) {
+    if (n <= static_cast<std::size_t>(block_end_ - free_)) {
+      char32_t* const at = free_;
+      free_ += n;
+      return at;
+    }
+    return room_elsewhere(n);
+  }
+  // The next block, or for a text longer than a block one of its own.
+  [[nodiscard]] char32_t* room_elsewhere(std::size_t n);
+  void take(GroupList& other) noexcept;
   int hoist_all(std::span<const Hoisted> keywords, std::span<int> counts);
   void move_gap(int to);
   void open_gap_at(int i);
@@ -174,7 +189,8 @@ class GroupList {
   static constexpr std::size_t kBlockChars = 8192;
   std::vector<std::unique_ptr<char32_t[]>> blocks_;
   std::size_t blocks_in_use_ = 0;  // the last of them is being filled
-  std::size_t used_ = 0;           // characters taken in the block being filled
+  char32_t* free_ = nullptr;       // the rest of the block being filled; none before the first
+  char32_t* block_end_ = nullptr;
   struct LongText {
     std::unique_ptr<char32_t[]> chars;
     std::size_t capacity = 0;

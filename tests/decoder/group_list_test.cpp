@@ -49,6 +49,28 @@ TEST(GroupList, ViewsStayValidUntilClear) {
   EXPECT_EQ(g.read(51), Text(20000, U'y'));
 }
 
+// A list handed on keeps its texts where they are, and the one it leaves behind is an empty
+// list of its own: what either writes next never lands in the other's room.
+TEST(GroupList, AMovedListKeepsItsViewsAndLeavesAnEmptyOne) {
+  GroupList first;
+  first.split(U"ABCD 9999 NSC");
+  const TextView visibility = first.read(1);
+  GroupList second(std::move(first));
+  EXPECT_EQ(second.read(1).data(), visibility.data());
+  EXPECT_EQ(first.size(), 0);  // NOLINT(bugprone-use-after-move): left empty on purpose
+  first.split(U"EFGH 5000");
+  first.insert(0, U"Сводка погоды, которую пишет оставленный список.");
+  EXPECT_EQ(first.read(1), U"EFGH");
+  EXPECT_EQ(second.entries(), (std::vector<Text>{U"ABCD", U"9999", U"NSC"}));
+
+  second = std::move(first);
+  EXPECT_EQ(second.read(2), U"5000");
+  EXPECT_EQ(first.size(), 0);  // NOLINT(bugprone-use-after-move)
+  first.append(U"IJKL");
+  EXPECT_EQ(first.entries(), std::vector<Text>{U"IJKL"});
+  EXPECT_EQ(second.read(1), U"EFGH");
+}
+
 TEST(GroupList, HoistIsTheSameAsWalkingWithDeleteAndInsertAtTheTop) {
   const std::vector<Text> before = {U"K2", U"A", U"K1", U"B", U"K1", U"K2", U"C", U"K1"};
   const GroupList::Hoisted keywords[] = {{U"K1", U"T1"}, {U"K2", U"T2"}};

@@ -118,11 +118,18 @@ void append_coordinate(Line& line, double degrees, TextView positive, TextView n
   line.append(degrees < 0 && total > 0 ? negative : positive);
 }
 
+// A component in tenths of m/s, halves to even. A component is a speed times a sine, and an
+// exact half (1.5 m/s at 30 degrees is 0.75 across) comes out of the sines a rounding either side
+// of it: the tenths are taken of the value to a millionth of a m/s, where a tie is a tie again.
+double tenths_of_component(double metres_per_second) {
+  return round_half_even(std::round(metres_per_second * 1e7) / 1e6);
+}
+
 // "встречная составляющая ветра 6,8 м/с, боковая 4,2 м/с справа"; the gust's part without
 // "составляющая ветра", which its speed's part has said.
 void append_components(Line& line, const WindComponents& c, bool first) {
-  const auto along = static_cast<std::int32_t>(round_half_even(c.headwind * 10));
-  const auto across = static_cast<std::int32_t>(round_half_even(c.crosswind * 10));
+  const auto along = static_cast<std::int32_t>(tenths_of_component(c.headwind));
+  const auto across = static_cast<std::int32_t>(tenths_of_component(c.crosswind));
   if (along >= 0) {
     append_all(line, U"встречная ");
   } else {

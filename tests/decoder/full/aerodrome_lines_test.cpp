@@ -222,6 +222,16 @@ TEST(WhereAndWhenLines, FormsOfTheirNumbers) {
   EXPECT_EQ(runway({{0, 5, CrosswindSide::kFromLeft}, {{0, 9.96, CrosswindSide::kFromLeft}}}),
             "ВПП06L: встречная составляющая ветра 0,0 м/с, боковая 5,0 м/с слева; в порывах "
             "встречная 0,0 м/с, боковая 10,0 м/с слева.");
+  // 1.5 m/s at 30 degrees off the runway is 0.75 m/s across, which sines give a rounding either
+  // side of; a tie is a tie, and goes to the even tenth, whichever way the sines rounded.
+  for (const double across : {0.7499999999999999, 0.7500000000000001}) {
+    EXPECT_EQ(runway({{1.299038105676658, across, CrosswindSide::kFromRight}, std::nullopt}),
+              "ВПП06L: встречная составляющая ветра 1,3 м/с, боковая 0,8 м/с справа.")
+        << across;
+  }
+  EXPECT_EQ(runway({{0.6499999999999999, 0.35000000000000003, CrosswindSide::kFromLeft},
+                    std::nullopt}),
+            "ВПП06L: встречная составляющая ветра 0,6 м/с, боковая 0,4 м/с слева.");
   EXPECT_EQ(written([](Line& line) { ceiling_line(60, line); }),
             "Высота нижней границы облаков (ВНГО) 60 м.");
 }
