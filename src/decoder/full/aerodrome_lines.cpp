@@ -45,15 +45,16 @@ struct LastPlace {
     return place;
   }
 
-  // The offset of local time at `at` at `place`, which must be found; asked of the facts only
-  // past the span of the one kept.
-  std::optional<std::chrono::seconds> offset_at(const AerodromeFacts& of, sys_seconds at) {
+  // The offset of local time at `at` at `place`, which must be found, into `out`; false when
+  // the facts know no zone of it. Asked of the facts only past the span of the one kept.
+  bool offset_at(const AerodromeFacts& of, sys_seconds at, std::chrono::seconds& out) {
     if (!offset_asked || (offset && (at < offset->from || at >= offset->until))) {
       offset = of.utc_offset(*place, at);
       offset_asked = true;
     }
-    if (!offset) return std::nullopt;  // a zone the facts do not know stays unknown
-    return offset->offset;
+    if (!offset) return false;  // a zone the facts do not know stays unknown
+    out = offset->offset;
+    return true;
   }
 
   // The aerodrome line of `place`, which must be found.
@@ -77,9 +78,10 @@ struct ReportDay {
 };
 thread_local ReportDay last_day;
 
-// observation_time(), of the day kept where it is the same.
-std::optional<sys_seconds> observed_at(const ObservationTime& time, std::chrono::sys_days reference) {
-  if (!time.day || !time.hour || !time.minute) return std::nullopt;
+// observation_time() into `out`, of the day kept where it is the same; false where that gives
+// nothing.
+bool observed_at(const ObservationTime& time, std::chrono::sys_days reference, sys_seconds& out) {
+  if (!time.day || !time.hour || !time.minute) return false;
   ReportDay& d = last_day;
   if (d.day != time.day || d.reference != reference) {
     d.start = observation_time({time.day, 0, 0}, reference);
@@ -87,9 +89,10 @@ std::optional<sys_seconds> observed_at(const ObservationTime& time, std::chrono:
     d.reference = reference;
   }
   if (!d.start || *time.hour < 0 || *time.hour > 23 || *time.minute < 0 || *time.minute > 59) {
-    return std::nullopt;
+    return false;
   }
-  return *d.start + std::chrono::hours(*time.hour) + minutes(*time.minute);
+  out = *d.start + std::chrono::hours(*time.hour) + minutes(*time.minute);
+  return true;
 }
 
 // A runway designator as groups write it after "R": two digits and perhaps a side letter.
@@ -121,15 +124,27 @@ void append_coordinate(Line& line, double degrees, TextView positive, TextView n
 // A component in tenths of m/s, halves to even. A component is a speed times a sine, and an
 // exact half (1.5 m/s at 30 degrees is 0.75 across) comes out of the sines a rounding either side
 // of it: the tenths are taken of the value to a millionth of a m/s, where a tie is a tie again.
-double tenths_of_component(double metres_per_second) {
-  return round_half_even(std::round(metres_per_second * 1e7) / 1e6);
+std::int32_t tenths_of_component(double metres_per_second) {
+  // In ten-millionths of a m/s, rounded half away from zero without a call: a component is
+  // below 1000 m/s (wind_for_runways); anything past a limit far beyond that is held there, and
+  // a component that is no number is none.
+  const double raw = metres_per_second * 1e7;
+  const double scaled = std::isnan(raw) ? 0 : std::clamp(raw, -1e15, 1e15);
+  const auto units = static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+  constexpr std::int64_t kTenth = 1'000'000;
+  std::int64_t tenths = units / kTenth;  // toward zero
+  const std::int64_t rest = units % kTenth;
+  const bool odd = tenths % 2 != 0;
+  if (rest > kTenth / 2 || (rest == kTenth / 2 && odd)) ++tenths;
+  if (rest < -kTenth / 2 || (rest == -kTenth / 2 && odd)) --tenths;
+  return static_cast<std::int32_t>(tenths);
 }
 
 // "встречная составляющая ветра 6,8 м/с, боковая 4,2 м/с справа"; the gust's part without
 // "составляющая ветра", which its speed's part has said.
 void append_components(Line& line, const WindComponents& c, bool first) {
-  const auto along = static_cast<std::int32_t>(tenths_of_component(c.headwind));
-  const auto across = static_cast<std::int32_t>(tenths_of_component(c.crosswind));
+  const std::int32_t along = tenths_of_component(c.headwind);
+  const std::int32_t across = tenths_of_component(c.crosswind);
   if (along >= 0) {
     append_all(line, U"встречная ");
   } else {
@@ -309,15 +324,11 @@ struct TimeLineForm {
 thread_local TimeLineForm last_time_line;
 
 // Writes the clock of `of_day` (minutes) over the five characters at `at`: "23:20".
-void put_clock(Line& line, std::size_t at, int of_day) {
-  const TextView clock = clock_face(of_day);
-  std::copy(clock.begin(), clock.end(), line.data() + at);
-}
+void put_clock(Line& line, std::size_t at, int of_day) { ClockFace::write(line.data() + at, of_day); }
 
-}  // namespace
-
-void observation_time_line(const ObservationTime& time, std::optional<sys_seconds> observed,
-                           std::optional<std::chrono::seconds> offset, Line& line) {
+// observation_time_line(), of the instant and offset given, or none.
+void write_time_line(const ObservationTime& time, const sys_seconds* observed,
+                     const std::chrono::seconds* offset, Line& line) {
   const int utc_minutes = *time.hour * 60 + *time.minute;
   if (!observed || !offset) {
     line.clear();
@@ -332,7 +343,7 @@ void observation_time_line(const ObservationTime& time, std::optional<sys_second
   // Days are said only where the local date is another, and then on both sides.
   const bool days_differ = local_day != utc_day;
   TimeLineForm& form = last_time_line;
-  if (!days_differ && form.offset == offset) {
+  if (!days_differ && form.offset == *offset) {
     line.assign(form.line);
     put_clock(line, kUtcClock, utc_minutes);
     put_clock(line, kLocalClock, local_minutes);
@@ -350,8 +361,15 @@ void observation_time_line(const ObservationTime& time, std::optional<sys_second
   append_all(line, U").");
   if (!days_differ) {
     form.line.assign(line);
-    form.offset = offset;
+    form.offset = *offset;
   }
+}
+
+}  // namespace
+
+void observation_time_line(const ObservationTime& time, std::optional<sys_seconds> observed,
+                           std::optional<std::chrono::seconds> offset, Line& line) {
+  write_time_line(time, observed ? &*observed : nullptr, offset ? &*offset : nullptr, line);
 }
 
 void append_runway_end(Line& line, TextView end) {
@@ -411,11 +429,13 @@ void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
   const ObservationTime& time = values.time;
   if (facts != nullptr && at.time >= 0 && time.hour && *time.hour <= 23 && time.minute &&
       *time.minute <= 59) {
-    std::optional<sys_seconds> observed;
-    if (context.reference_date) observed = observed_at(time, *context.reference_date);
-    std::optional<std::chrono::seconds> offset;
-    if (aerodrome != nullptr && observed) offset = place.offset_at(*facts, *observed);
-    observation_time_line(time, observed, offset, line);
+    // Plain values rather than optionals: an optional built here is written through the stack
+    // a part at a time and read back whole before the parts have landed.
+    sys_seconds observed{};
+    const bool dated = context.reference_date && observed_at(time, *context.reference_date, observed);
+    std::chrono::seconds offset{0};
+    const bool local = dated && aerodrome != nullptr && place.offset_at(*facts, observed, offset);
+    write_time_line(time, dated ? &observed : nullptr, local ? &offset : nullptr, line);
     groups.insert(at.time + 1, line);
   }
 

@@ -22,11 +22,15 @@ std::optional<Text> clock_text(TextView hhmm) {
   return cat(hhmm.substr(0, 2), U":", hhmm.substr(2, 2));
 }
 
-ClockFace::ClockFace(int minutes) {
+void ClockFace::write(char32_t* out, int minutes) {
   constexpr int kDay = 24 * 60;
   const int at = (minutes % kDay + kDay) % kDay;
   const auto digit = [](int d) { return U'0' + static_cast<char32_t>(d); };
-  chars_ = {digit(at / 600), digit(at / 60 % 10), U':', digit(at % 60 / 10), digit(at % 10)};
+  out[0] = digit(at / 600);
+  out[1] = digit(at / 60 % 10);
+  out[2] = U':';
+  out[3] = digit(at % 60 / 10);
+  out[4] = digit(at % 10);
 }
 
 Text clock_of_day(int minutes) { return Text(clock_face(minutes)); }

@@ -25,7 +25,10 @@ namespace vorlaks {
 // clock_face(-5) is "23:55".
 class ClockFace {
  public:
-  explicit ClockFace(int minutes);
+  explicit ClockFace(int minutes) { write(chars_.data(), minutes); }
+  // The five characters of the clock written at `out`, without a buffer between: a line that
+  // changes only its clocks writes them in place.
+  static void write(char32_t* out, int minutes);
   // Not explicit: a piece of a line like any text.
   operator TextView() const { return {chars_.data(), chars_.size()}; }
 
