@@ -151,14 +151,19 @@ void append_components(Line& line, const WindComponents& c, bool first) {
     append_all(line, U"попутная ");
   }
   if (first) append_all(line, U"составляющая ветра ");
-  append_all(line, Figures::tenths(along >= 0 ? along : -along), U" м/с, боковая ",
-             Figures::tenths(across), U" м/с");
+  append_tenths(line, along >= 0 ? along : -along);
+  append_all(line, U" м/с, боковая ");
+  append_tenths(line, across);
+  append_all(line, U" м/с");
   if (across == 0) return;
   if (c.side == CrosswindSide::kFromRight) append_all(line, U" справа");
   if (c.side == CrosswindSide::kFromLeft) append_all(line, U" слева");
 }
 
-void append_day(Line& line, int day) { append_all(line, Figures::whole(day), U" числа "); }
+void append_day(Line& line, int day) {
+  append_whole(line, day);
+  append_all(line, U" числа ");
+}
 
 // The entry whose group as written is `group`, a view into the list, searched from `from` on;
 // -1 when the walk merged it into another.
@@ -298,11 +303,11 @@ void append_utc_offset(Line& line, std::chrono::seconds offset) {
     append_all(line, U"UTC+");
   }
   const auto magnitude = static_cast<std::int32_t>(std::llabs(total) % (24 * 60));
-  line.append(Figures::whole(magnitude / 60));
+  append_whole(line, magnitude / 60);
   if (magnitude % 60 == 0) return;
   line.push_back(U':');
   if (magnitude % 60 < 10) line.push_back(U'0');
-  line.append(Figures::whole(magnitude % 60));
+  append_whole(line, magnitude % 60);
 }
 
 namespace {

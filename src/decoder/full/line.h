@@ -60,15 +60,7 @@ class Line {
   void append(TextView t) {
     const std::size_t at = size_;
     resize(at + t.size());
-    char32_t* const out = room_.data() + at;
-    if (t.size() <= kShortPiece) {
-      // Numbers and clock times are written a character at a time just before: read back a
-      // character at a time, they are taken from the writes still under way, where the wider
-      // reads of a copying call would wait for those writes to land.
-      for (std::size_t k = 0; k < t.size(); ++k) out[k] = t.data()[k];
-    } else {
-      TextView::traits_type::copy(out, t.data(), t.size());
-    }
+    TextView::traits_type::copy(room_.data() + at, t.data(), t.size());
   }
   // A string literal, whose length the compiler knows: copied in place, without a call that
   // must first tell short copies from long ones.
@@ -85,7 +77,6 @@ class Line {
   void pop_back() { --size_; }
 
  private:
-  static constexpr std::size_t kShortPiece = 8;
   void grow(std::size_t n);
 
   Text room_;
@@ -211,25 +202,55 @@ class Figures {
   // Not explicit: a piece of a line like any text.
   operator TextView() const { return {chars_.data() + first_, chars_.size() - first_}; }
 
- private:
   // Unsigned, so that even the most negative value has its magnitude.
   static constexpr std::uint32_t magnitude_of(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     return value < 0 ? 0 - bits : bits;
   }
-  // The buffer holds all a number takes, so `first_` never passes its start.
-  void push_front(char32_t c) { chars_.data()[--first_] = c; }
-  // The digits of `magnitude`, and a minus before them when `negative`.
-  void push_number(std::uint32_t magnitude, bool negative) {
+  // How many characters the digits of `magnitude` and a minus when `negative` take.
+  static constexpr std::size_t width(std::uint32_t magnitude, bool negative) {
+    std::size_t n = negative ? 2 : 1;
+    for (; magnitude >= 10; magnitude /= 10) ++n;
+    return n;
+  }
+  // Writes those characters to end at `end`; gives where they begin.
+  static char32_t* put_number(char32_t* end, std::uint32_t magnitude, bool negative) {
     do {
-      push_front(static_cast<char32_t>(U'0' + magnitude % 10));
+      *--end = static_cast<char32_t>(U'0' + magnitude % 10);
       magnitude /= 10;
     } while (magnitude > 0);
-    if (negative) push_front(U'-');
+    if (negative) *--end = U'-';
+    return end;
+  }
+
+ private:
+  // The buffer holds all a number takes, so `first_` never passes its start.
+  void push_front(char32_t c) { chars_.data()[--first_] = c; }
+  void push_number(std::uint32_t magnitude, bool negative) {
+    first_ = static_cast<std::size_t>(put_number(chars_.data() + first_, magnitude, negative) -
+                                      chars_.data());
   }
 
   std::array<char32_t, 16> chars_;  // filled from the back; an int32 in tenths takes 13
   std::size_t first_ = chars_.size();
 };
+
+// The numbers of Figures written straight into a line, for a line that is copied as soon as it
+// is written: its characters are then read back at the width they were written, where a number
+// copied out of a Figures' buffer is read back wider than written, before the writes have
+// landed. append_tenths(line, -49) appends "-4,9"; append_whole(line, 996) "996".
+inline void append_whole(Line& line, std::int32_t value) {
+  const std::uint32_t magnitude = Figures::magnitude_of(value);
+  line.resize(line.size() + Figures::width(magnitude, value < 0));
+  Figures::put_number(line.data() + line.size(), magnitude, value < 0);
+}
+inline void append_tenths(Line& line, std::int32_t tenths) {
+  const std::uint32_t magnitude = Figures::magnitude_of(tenths);
+  line.resize(line.size() + Figures::width(magnitude / 10, tenths < 0) + 2);
+  char32_t* const end = line.data() + line.size();
+  end[-1] = static_cast<char32_t>(U'0' + magnitude % 10);
+  end[-2] = U',';
+  Figures::put_number(end - 2, magnitude / 10, tenths < 0);
+}
 
 }  // namespace vorlaks
