@@ -75,8 +75,7 @@ class EveryCodeFacts final : public AerodromeFacts {
                           {{{{U"18L", std::nullopt}, {U"36R", 359.9}}}, false}};
   }
   const Aerodrome* find(TextView) const override { return &aerodrome_; }
-  std::optional<LocalOffset> utc_offset(const Aerodrome&,
-                                        std::chrono::sys_seconds) const override {
+  std::optional<LocalOffset> utc_offset(const Aerodrome&, std::chrono::sys_seconds) const override {
     return LocalOffset{.offset = std::chrono::minutes(-(9 * 60 + 30))};
   }
   void runway_winds(const Aerodrome&, const Wind& wind, std::span<const TextView> named,

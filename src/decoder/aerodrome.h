@@ -119,8 +119,8 @@ class AerodromeFacts {
   // The offset from UTC of the aerodrome's local time at the UTC instant `at`, daylight-saving
   // time as its zone's rules have it on that date, and the span it holds for; nothing when its
   // zone is not known.
-  [[nodiscard]] virtual std::optional<LocalOffset> utc_offset(const Aerodrome& aerodrome,
-                                                              std::chrono::sys_seconds at) const = 0;
+  [[nodiscard]] virtual std::optional<LocalOffset> utc_offset(
+      const Aerodrome& aerodrome, std::chrono::sys_seconds at) const = 0;
 
   // The components of `wind` on the runway ends a report names (`named`: the designators of
   // its runway groups, "24C", in report order), each end once and in that order, the ends

@@ -26,8 +26,9 @@ struct LastPlace {
   std::uint64_t facts = 0;  // the serial of the facts; none has 0, so nothing is kept at first
   std::array<char32_t, 8> code{};  // the station as the report writes it
   std::size_t code_size = 0;
-  const Aerodrome* place = nullptr;  // what the facts found of the code; nothing when they know none
-  bool has_line = false;             // whether `line` is the aerodrome line of `place`
+  // What the facts found of the code; nothing when they know none.
+  const Aerodrome* place = nullptr;
+  bool has_line = false;  // whether `line` is the aerodrome line of `place`
   Line line;
   bool offset_asked = false;  // whether `offset` is the facts' answer for the zone
   std::optional<LocalOffset> offset;
@@ -254,8 +255,10 @@ void named_in_groups(const GroupList& groups, int from, int to, TextView report,
         named_runways(report, named);
         return;
       }
-      bool wind_shear = false;  // never, "WS" having been sent to the text
-      read_runway_group(g, wind_shear, named);  // and none ends the observation before `to`
+      // Never after "WS", which was sent to the text; and no group before `to` ends the
+      // observation.
+      bool wind_shear = false;
+      read_runway_group(g, wind_shear, named);
     }
     i += static_cast<int>(run.size());
   }
@@ -329,7 +332,9 @@ struct TimeLineForm {
 thread_local TimeLineForm last_time_line;
 
 // Writes the clock of `of_day` (minutes) over the five characters at `at`: "23:20".
-void put_clock(Line& line, std::size_t at, int of_day) { ClockFace::write(line.data() + at, of_day); }
+void put_clock(Line& line, std::size_t at, int of_day) {
+  ClockFace::write(line.data() + at, of_day);
+}
 
 // observation_time_line(), of the instant and offset given, or none.
 void write_time_line(const ObservationTime& time, const sys_seconds* observed,
@@ -406,7 +411,8 @@ void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
   Line& line = added_line;
   const AerodromeFacts* const facts = context.facts;
   LastPlace& place = last_place;
-  const Aerodrome* const aerodrome = facts != nullptr ? place.find(*facts, values.station) : nullptr;
+  const Aerodrome* const aerodrome =
+      facts != nullptr ? place.find(*facts, values.station) : nullptr;
 
   if (const std::optional<int> ceiling_metres = ceiling(values); ceiling_metres) {
     const int last_layer = entry_of(groups, values.clouds.back().group, at.station + 1);
@@ -437,7 +443,8 @@ void insert_aerodrome_lines(GroupList& groups, const ReportValues& values,
     // Plain values rather than optionals: an optional built here is written through the stack
     // a part at a time and read back whole before the parts have landed.
     sys_seconds observed{};
-    const bool dated = context.reference_date && observed_at(time, *context.reference_date, observed);
+    const bool dated =
+        context.reference_date && observed_at(time, *context.reference_date, observed);
     std::chrono::seconds offset{0};
     const bool local = dated && aerodrome != nullptr && place.offset_at(*facts, observed, offset);
     write_time_line(time, dated ? &observed : nullptr, local ? &offset : nullptr, line);

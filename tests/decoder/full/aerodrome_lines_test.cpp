@@ -229,9 +229,9 @@ TEST(WhereAndWhenLines, FormsOfTheirNumbers) {
               "ВПП06L: встречная составляющая ветра 1,3 м/с, боковая 0,8 м/с справа.")
         << across;
   }
-  EXPECT_EQ(runway({{0.6499999999999999, 0.35000000000000003, CrosswindSide::kFromLeft},
-                    std::nullopt}),
-            "ВПП06L: встречная составляющая ветра 0,6 м/с, боковая 0,4 м/с слева.");
+  EXPECT_EQ(
+      runway({{0.6499999999999999, 0.35000000000000003, CrosswindSide::kFromLeft}, std::nullopt}),
+      "ВПП06L: встречная составляющая ветра 0,6 м/с, боковая 0,4 м/с слева.");
   EXPECT_EQ(written([](Line& line) { ceiling_line(60, line); }),
             "Высота нижней границы облаков (ВНГО) 60 м.");
 }
