@@ -74,8 +74,7 @@ void DirectoryFacts::runway_winds(const Aerodrome& aerodrome, const Wind& wind,
       return e.end.data() == end->identifier.data();
     };
     if (std::any_of(ends.begin(), ends.end(), same)) return;
-    // Made in place: one made aside would be written a part at a time and read back whole.
-    ends.emplace_back(end->identifier, runway_wind(wind, *heading));
+    ends.push_back({end->identifier, runway_wind(wind, *heading)});
   };
   bool known = false;  // whether the report named a runway end the aerodrome has
   for (const TextView designator : named) {
