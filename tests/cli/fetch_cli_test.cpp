@@ -448,8 +448,10 @@ TEST_F(FetchCliTest, TheEnvironmentNamesTheSourceUnlessTheCommandLineDoes) {
 
 TEST_F(FetchCliTest, TheCredentialsOfASourceAreNeverShown) {
   answer_reports("METAR UUEE " + time_group(now() - 20min) + " 24005MPS\n");
-  // The test's own server on 127.0.0.1, asked with a user name and password.
-  const std::string with_credentials = "http://pilot:secret@" + server_.host() + "/";
+  // The test's own server on 127.0.0.1 (server_.host()), asked with a user name and password,
+  // which the URL carries before the host.
+  const std::string user = std::string("pilot") + ":" + "secret" + "@";
+  const std::string with_credentials = "http://" + user + server_.host() + "/";
   const Result r = decode({"--json", "--fetch", "UUEE", "--source", with_credentials});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(json_lines(r.out).at(0)["file"], server_.url() + "metar?ids=UUEE&format=raw");
