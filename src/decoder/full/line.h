@@ -145,10 +145,8 @@ class Figures {
   // Figures::tenths(5) is "0,5", Figures::tenths(-5) "-0,5".
   [[nodiscard]] static Figures tenths(std::int32_t tenths) {
     Figures f;
-    const std::uint32_t magnitude = magnitude_of(tenths);
-    f.push_front(static_cast<char32_t>(U'0' + magnitude % 10));
-    f.push_front(U',');
-    f.push_number(magnitude / 10, tenths < 0);
+    f.first_ =
+        static_cast<std::size_t>(put_tenths(f.chars_.data() + f.first_, tenths) - f.chars_.data());
     return f;
   }
   // Tenths as a group writes them, two digits or more, with a decimal comma before the last
@@ -222,6 +220,16 @@ class Figures {
     if (negative) *--end = U'-';
     return end;
   }
+  // The same for tenths() of `tenths`: its width, and its characters written to end at `end`.
+  static constexpr std::size_t tenths_width(std::int32_t tenths) {
+    return width(magnitude_of(tenths) / 10, tenths < 0) + 2;
+  }
+  static char32_t* put_tenths(char32_t* end, std::int32_t tenths) {
+    const std::uint32_t magnitude = magnitude_of(tenths);
+    *--end = static_cast<char32_t>(U'0' + magnitude % 10);
+    *--end = U',';
+    return put_number(end, magnitude / 10, tenths < 0);
+  }
 
  private:
   // The buffer holds all a number takes, so `first_` never passes its start.
@@ -245,12 +253,8 @@ inline void append_whole(Line& line, std::int32_t value) {
   Figures::put_number(line.data() + line.size(), magnitude, value < 0);
 }
 inline void append_tenths(Line& line, std::int32_t tenths) {
-  const std::uint32_t magnitude = Figures::magnitude_of(tenths);
-  line.resize(line.size() + Figures::width(magnitude / 10, tenths < 0) + 2);
-  char32_t* const end = line.data() + line.size();
-  end[-1] = static_cast<char32_t>(U'0' + magnitude % 10);
-  end[-2] = U',';
-  Figures::put_number(end - 2, magnitude / 10, tenths < 0);
+  line.resize(line.size() + Figures::tenths_width(tenths));
+  Figures::put_tenths(line.data() + line.size(), tenths);
 }
 
 }  // namespace vorlaks
