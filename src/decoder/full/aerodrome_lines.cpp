@@ -124,21 +124,14 @@ void append_coordinate(Line& line, double degrees, TextView positive, TextView n
 
 // A component in tenths of m/s, halves to even. A component is a speed times a sine, and an
 // exact half (1.5 m/s at 30 degrees is 0.75 across) comes out of the sines a rounding either side
-// of it: the tenths are taken of the value to a millionth of a m/s, where a tie is a tie again.
+// of it: the tenths are taken of the value to a ten-millionth of a m/s, where a tie is a tie
+// again.
 std::int32_t tenths_of_component(double metres_per_second) {
-  // In ten-millionths of a m/s, rounded half away from zero without a call: a component is
-  // below 1000 m/s (wind_for_runways); anything past a limit far beyond that is held there, and
-  // a component that is no number is none.
-  const double raw = metres_per_second * 1e7;
-  const double scaled = std::isnan(raw) ? 0 : std::clamp(raw, -1e15, 1e15);
-  const auto units = static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
-  constexpr std::int64_t kTenth = 1'000'000;
-  std::int64_t tenths = units / kTenth;  // toward zero
-  const std::int64_t rest = units % kTenth;
-  const bool odd = tenths % 2 != 0;
-  if (rest > kTenth / 2 || (rest == kTenth / 2 && odd)) ++tenths;
-  if (rest < -kTenth / 2 || (rest == -kTenth / 2 && odd)) --tenths;
-  return static_cast<std::int32_t>(tenths);
+  const double tenths = round_half_even(std::round(metres_per_second * 1e7) / 1e6);
+  // A component is below 1000 m/s (wind_for_runways); anything past a limit far beyond that is
+  // held there, and a component that is no number is none.
+  if (std::isnan(tenths)) return 0;
+  return static_cast<std::int32_t>(std::clamp(tenths, -1e8, 1e8));
 }
 
 // "встречная составляющая ветра 6,8 м/с, боковая 4,2 м/с справа"; the gust's part without
